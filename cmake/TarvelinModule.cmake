@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# tarvelin_module(NAME DEPS dep...): a static library of every .cpp in src/NAME,
+# linked only against the modules the dependency ladder in src/README.md allows.
+function(tarvelin_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(tarvelin_${name} STATIC ${sources})
+  target_include_directories(tarvelin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tarvelin_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tarvelin_test(NAME LIBS lib...): one GoogleTest executable of every *_test.cpp
+# in tests/NAME, run by ctest case by case.
+function(tarvelin_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    TARVELIN_CORPORA="${TARVELIN_CORPORA}"
+    TARVELIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+endfunction()

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "cli/cli.h"
+
+#include <ostream>
+
+#include "cli/commands.h"
+#include "colour/error.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tarvelin-cli COMMAND ARGS...\n"
+    "\n"
+    "Commands:\n"
+    "  shades HUES_FILE N          print the 32 shades of hue N\n"
+    "  decode ITEM_FILE OUT_FILE   read an item image and write it as a 32-bit BMP\n"
+    "  render ITEM_FILE OUT_FILE [--hues HUES_FILE --hue N] [--offset X,Y]\n"
+    "         [--opacity M] [--mode blend|transparent] [--body 0..3 --preview]\n"
+    "                              write the export of the placed item\n"
+    "  --help                      show this text\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const CommandArgs&, std::ostream&, std::ostream&);
+};
+
+constexpr Command kCommands[] = {
+    {"shades", ShadesCommand},
+    {"decode", DecodeCommand},
+    {"render", RenderCommand},
+};
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << kUsage;
+    return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    out << kUsage;
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (args[0] != command.name) continue;
+    try {
+      return command.run(CommandArgs(args.begin() + 1, args.end()), out, err);
+    } catch (const Error& error) {
+      err << FormatErrorMessage(error.what()) << "\n";
+      return 1;
+    }
+  }
+  err << "tarvelin-cli: unknown command \"" << args[0] << "\"\n\n" << kUsage;
+  return 2;
+}
+
+}  // namespace tarvelin

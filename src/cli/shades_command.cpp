@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include <cerrno>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "colour/colour_word.h"
+#include "colour/error.h"
+#include "colour/hue_table.h"
+#include "image/hue_number.h"
+
+namespace tarvelin {
+
+namespace {
+
+bool IsInteger(const std::string& text) {
+  return text == "0" || IntegerValueOf(text) != 0;
+}
+
+}  // namespace
+
+int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2 || !IsInteger(args[1])) {
+    err << "Usage: tarvelin-cli shades HUES_FILE N   (N an integer)\n";
+    return 2;
+  }
+  HueTable table;
+  table.LoadHues(args[0]);
+  if (!table.HuesLoaded()) throw CannotOpenFileError(args[0], ENOENT);
+  const std::int32_t n = IntegerValueOf(args[1]);
+  for (int i = 0; i < 32; ++i) {
+    const ColorWord15 word = table.HueColor(n, i);
+    char line[32];
+    std::snprintf(line, sizeof line, "%d 0x%04x 0x%08x\n", i, static_cast<unsigned>(word),
+                  static_cast<unsigned>(Color15To32(word)));
+    out << line;
+  }
+  return 0;
+}
+
+}  // namespace tarvelin

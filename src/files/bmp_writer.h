@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/bitmap32.h"
+
+namespace tarvelin {
+
+// The 32-bit BMP of bitmap: 54-byte header, negative height (top row first),
+// each pixel blue, green, red and its alpha byte, no row padding.
+std::vector<std::uint8_t> EncodeBmp32(const TBitmap32& bitmap);
+
+// Writes EncodeBmp32(bitmap) to path. The bytes go to a new file in the same
+// folder that is renamed over path only once complete and flushed, so a failure
+// never harms an existing file and leaves no temporary behind. Raises
+// "Cannot create file "<path>". <reason>" or "Stream write error".
+void WriteBmp32File(const TBitmap32& bitmap, const std::string& path);
+
+}  // namespace tarvelin

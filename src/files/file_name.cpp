@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "files/file_name.h"
+
+namespace tarvelin {
+
+namespace {
+
+std::string::size_type ExtensionStart(const std::string& name) {
+  const auto dot = name.rfind('.');
+  const auto slash = name.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return std::string::npos;
+  }
+  return dot;
+}
+
+}  // namespace
+
+std::string ExtractFileExt(const std::string& name) {
+  const auto start = ExtensionStart(name);
+  return start == std::string::npos ? std::string() : name.substr(start);
+}
+
+std::string ExtractFilePath(const std::string& name) {
+  const auto slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+std::string ExtractFileName(const std::string& name) {
+  const auto slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+std::string ChangeFileExt(const std::string& name, const std::string& extension) {
+  return name.substr(0, ExtensionStart(name)) + extension;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace tarvelin {
+
+// The parts of a file name, "/" being the separator.
+
+// From the last "." to the end, when that "." comes after the last "/"; else "".
+std::string ExtractFileExt(const std::string& name);
+// Everything up to and including the last "/"; "" when there is none.
+std::string ExtractFilePath(const std::string& name);
+// Everything after the last "/".
+std::string ExtractFileName(const std::string& name);
+// name with its extension replaced by extension, or extension appended when it has none.
+std::string ChangeFileExt(const std::string& name, const std::string& extension);
+
+}  // namespace tarvelin

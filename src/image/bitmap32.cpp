@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "image/bitmap32.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "colour/error.h"
+
+namespace tarvelin {
+
+namespace {
+
+std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+void CheckImageSize(std::int64_t width, std::int64_t height) {
+  if (width > 0 && height > 0 && width > kMaxPixels / height) {
+    throw Error("The image is too large (" + SizeText(width, height) + " pixels); at most " +
+                std::to_string(kMaxPixels) + " pixels are supported");
+  }
+}
+
+TBitmap32::TBitmap32(const TBitmap32& other)
+    : DrawMode(other.DrawMode), MasterAlpha(other.MasterAlpha), OuterColor(other.OuterColor) {
+  SetSize(other.width_, other.height_);
+  if (!Empty()) std::memcpy(pixels_.get(), other.pixels_.get(), PixelCount() * sizeof(TColor32));
+}
+
+TBitmap32& TBitmap32::operator=(const TBitmap32& other) {
+  if (this != &other) {
+    TBitmap32 copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+TBitmap32::TBitmap32(TBitmap32&& other) noexcept
+    : DrawMode(other.DrawMode),
+      MasterAlpha(other.MasterAlpha),
+      OuterColor(other.OuterColor),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+TBitmap32& TBitmap32::operator=(TBitmap32&& other) noexcept {
+  DrawMode = other.DrawMode;
+  MasterAlpha = other.MasterAlpha;
+  OuterColor = other.OuterColor;
+  TakePixels(std::move(other));
+  return *this;
+}
+
+void TBitmap32::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  CheckImageSize(width, height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  std::unique_ptr<TColor32[]> pixels;
+  if (count > 0) {
+    // Left uninitialised: every caller writes all pixels, and zero-filling a large image costs a pass.
+    pixels.reset(new (std::nothrow) TColor32[count]);
+    if (!pixels) {
+      throw Error("Not enough memory for an image of " + SizeText(width, height) + " pixels");
+    }
+  }
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
+}
+
+void TBitmap32::Clear(TColor32 c) { std::fill_n(pixels_.get(), PixelCount(), c); }
+
+void TBitmap32::FillRect(int left, int top, int right, int bottom, TColor32 c) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  for (int y = top; y < bottom; ++y) std::fill(ScanLine(y) + left, ScanLine(y) + right, c);
+}
+
+void TBitmap32::Draw(int x, int y, const TBitmap32& source) {
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min<long long>(width_, static_cast<long long>(x) + source.width_);
+  const int bottom = std::min<long long>(height_, static_cast<long long>(y) + source.height_);
+  if (right <= left) return;
+  for (int row = top; row < bottom; ++row) {
+    const TColor32* from = source.ScanLine(row - y) + (left - x);
+    std::copy(from, from + (right - left), ScanLine(row) + left);
+  }
+}
+
+void TBitmap32::TakePixels(TBitmap32&& source) noexcept {
+  if (this == &source) return;
+  width_ = std::exchange(source.width_, 0);
+  height_ = std::exchange(source.height_, 0);
+  pixels_ = std::move(source.pixels_);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "image/key_out.h"
+
+namespace tarvelin {
+
+void KeyOutColor(TBitmap32& bitmap, TColor32 color) {
+  const TColor32 key = color & kRgbMask;
+  TColor32* p = bitmap.Bits();
+  for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) {
+    if ((p[i] & kRgbMask) == key) p[i] &= kRgbMask;
+  }
+}
+
+void KeyOutExtremes(TBitmap32& bitmap) {
+  TColor32* p = bitmap.Bits();
+  for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) {
+    if (IsExtremeColor(p[i])) p[i] &= kRgbMask;
+  }
+}
+
+}  // namespace tarvelin
