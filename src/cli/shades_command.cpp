@@ -13,9 +13,7 @@ namespace tarvelin {
 
 namespace {
 
-bool IsInteger(const std::string& text) {
-  return text == "0" || IntegerValueOf(text) != 0;
-}
+bool IsInteger(const std::string& text) { return text == "0" || IntegerValueOf(text) != 0; }
 
 }  // namespace
 

@@ -11,8 +11,12 @@ namespace tarvelin {
 using ColorWord15 = std::uint16_t;
 
 // Each 5-bit channel becomes v * 8: the low three bits stay 0, so the brightest is 248.
-constexpr std::uint8_t GetRed15(ColorWord15 w) { return static_cast<std::uint8_t>(((w >> 10) & 31) * 8); }
-constexpr std::uint8_t GetGreen15(ColorWord15 w) { return static_cast<std::uint8_t>(((w >> 5) & 31) * 8); }
+constexpr std::uint8_t GetRed15(ColorWord15 w) {
+  return static_cast<std::uint8_t>(((w >> 10) & 31) * 8);
+}
+constexpr std::uint8_t GetGreen15(ColorWord15 w) {
+  return static_cast<std::uint8_t>(((w >> 5) & 31) * 8);
+}
 constexpr std::uint8_t GetBlue15(ColorWord15 w) { return static_cast<std::uint8_t>((w & 31) * 8); }
 
 // The colour word as an opaque pixel.

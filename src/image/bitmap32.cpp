@@ -64,7 +64,8 @@ void TBitmap32::SetSize(int width, int height) {
   const std::size_t count = static_cast<std::size_t>(width) * height;
   std::unique_ptr<TColor32[]> pixels;
   if (count > 0) {
-    // Left uninitialised: every caller writes all pixels, and zero-filling a large image costs a pass.
+    // Left uninitialised: every caller writes all pixels, and zero-filling a large image costs a
+    // pass.
     pixels.reset(new (std::nothrow) TColor32[count]);
     if (!pixels) {
       throw Error("Not enough memory for an image of " + SizeText(width, height) + " pixels");

@@ -21,7 +21,8 @@ struct TBitmapLayer {
 // bitmap drawn unscaled at the top-left corner, a mode tag and its layers.
 class ImageView {
  public:
-  ImageView(int width, int height, TColor32 backdrop) : width_(width), height_(height), Color(backdrop) {}
+  ImageView(int width, int height, TColor32 backdrop)
+      : width_(width), height_(height), Color(backdrop) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }

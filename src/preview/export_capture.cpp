@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "preview/export_capture.h"
+
+#include "preview/view_geometry.h"
+
+namespace tarvelin {
+
+TBitmap32 CaptureExport(const TBitmap32& picture) {
+  TBitmap32 capture(kBodyWidth, kBodyHeight);
+  capture.Clear(kOpaqueBlack);
+  capture.Draw(0, 0, picture);
+  TColor32* p = capture.Bits();
+  for (std::size_t i = 0, n = capture.PixelCount(); i < n; ++i) p[i] |= 0xFF000000;
+  return capture;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "colour/hue_table.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "colour/error.h"
+#include "support/hue_fixture.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::LoadedTable;
+using testing::OffsetWord;
+using testing::OffsetWordHueFile;
+using testing::TempDir;
+
+TEST(HueTableTest, FullFileLooksUpTheWordAtEachHuesOffset) {
+  TempDir dir;
+  const HueTable table = LoadedTable(dir, OffsetWordHueFile(265500));
+  ASSERT_TRUE(table.HuesLoaded());
+  EXPECT_EQ(table.HueGroupCount(), 375);
+  EXPECT_EQ(table.HueCount(), 3000);
+
+  struct Case {
+    int hue;
+    int shade;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {1, 0, 4},           // block 0, entry 0
+      {8, 0, 4 + 7 * 88},  // block 0, entry 7
+      {9, 0, 712},         // block 1, entry 0
+      {3000, 31, 265474},  // block 374, entry 7, shade 31
+      {1, 40, 4 + 62},     // a shade past 31 counts as 31
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.HueColor(c.hue, c.shade), OffsetWord(c.offset)) << c.hue << "/" << c.shade;
+  }
+}
+
+TEST(HueTableTest, LookupsWithoutAnEntryYieldZero) {
+  TempDir dir;
+  const HueTable table = LoadedTable(dir, OffsetWordHueFile(265500));
+  for (auto [hue, shade] : {std::pair{3001, 0}, {0, 5}, {-1, 0}, {1, -1}, {INT32_MIN, INT32_MIN}}) {
+    EXPECT_EQ(table.HueColor(hue, shade), 0) << hue << "/" << shade;
+  }
+  EXPECT_EQ(HueTable().HueColor(1, 0), 0) << "before loading";
+}
+
+TEST(HueTableTest, ReadsWholeBlocksOnly) {
+  struct Case {
+    std::size_t size;
+    int groups;
+  };
+  for (const Case c : {Case{1000, 1}, Case{700, 0}, Case{0, 0}, Case{1416, 2}}) {
+    TempDir dir;
+    const HueTable table = LoadedTable(dir, OffsetWordHueFile(c.size));
+    EXPECT_TRUE(table.HuesLoaded()) << c.size;
+    EXPECT_EQ(table.HueGroupCount(), c.groups) << c.size;
+    EXPECT_EQ(table.HueCount(), c.groups * 8) << c.size;
+    EXPECT_EQ(table.HueColor(9, 0), c.groups > 1 ? OffsetWord(712) : 0) << c.size;
+  }
+}
+
+TEST(HueTableTest, MissingFileLeavesTableNotLoadedSilently) {
+  TempDir dir;
+  HueTable table;
+  EXPECT_NO_THROW(table.LoadHues(dir.File("hues.mul")));
+  EXPECT_FALSE(table.HuesLoaded());
+}
+
+TEST(HueTableTest, FileThatCannotBeOpenedRaisesCannotOpenFile) {
+  TempDir dir;
+  const std::string path = dir.File("hues.mul");
+  std::filesystem::create_directory(path);
+  HueTable table;
+  try {
+    table.LoadHues(path);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + path + "\". Is a directory");
+  }
+  EXPECT_FALSE(table.HuesLoaded());
+}
+
+TEST(HueTableTest, ProgramHuesPathIsBesideTheRunningProgram) {
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(ProgramHuesPath(), (exe.parent_path() / "hues.mul").string());
+}
+
+}  // namespace
+}  // namespace tarvelin

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "preview/image_view.h"
+
+#include <gtest/gtest.h>
+
+#include "preview/export_capture.h"
+#include "support/pixels.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::Filled;
+using testing::Rgb;
+
+TEST(ImageViewTest, ComposesBackdropBaseBitmapAndVisibleLayersInOrder) {
+  ImageView view(6, 4, Rgb(1, 1, 1));
+  view.SetBitmap(Filled(3, 2, Color32(2, 2, 2, 0)));
+  TBitmapLayer& first = view.AddLayer();
+  first.Bitmap = Filled(2, 2, Rgb(3, 3, 3));
+  first.Bitmap.DrawMode = TDrawMode::dmBlend;
+  first.Location = {1, 1, 3, 3};
+  TBitmapLayer& hidden = view.AddLayer();
+  hidden.Bitmap = Filled(6, 4, Rgb(9, 9, 9));
+  hidden.Location = {0, 0, 6, 4};
+  hidden.Visible = false;
+
+  TBitmap32 picture;
+  view.Compose(picture);
+  ASSERT_EQ(picture.Width(), 6);
+  ASSERT_EQ(picture.Height(), 4);
+  EXPECT_EQ(picture.Pixel(0, 0), Color32(2, 2, 2, 0)) << "base copied with its alpha";
+  EXPECT_EQ(picture.Pixel(5, 0), Rgb(1, 1, 1)) << "backdrop right of the base";
+  EXPECT_EQ(picture.Pixel(0, 3), Rgb(1, 1, 1)) << "backdrop below the base";
+  EXPECT_EQ(picture.Pixel(2, 2) & kRgbMask, 0x030303u) << "layer over backdrop";
+  EXPECT_EQ(picture.Pixel(1, 1) & kRgbMask, 0x030303u) << "layer over base";
+}
+
+TEST(ImageViewTest, SetBitmapCopies) {
+  ImageView view(2, 2, 0);
+  TBitmap32 given = Filled(2, 2, 5);
+  view.SetBitmap(given);
+  given.Clear(6);
+  EXPECT_EQ(view.Bitmap().Pixel(1, 1), 5u);
+}
+
+TEST(CaptureExportTest, TakesTheTopLeftFrameOpaque) {
+  TBitmap32 picture = Filled(452, 294, Color32(10, 20, 30, 0));
+  picture.SetPixel(259, 236, Color32(1, 2, 3, 4));
+  picture.SetPixel(260, 0, Rgb(200, 200, 200));
+  const TBitmap32 capture = CaptureExport(picture);
+  ASSERT_EQ(capture.Width(), 260);
+  ASSERT_EQ(capture.Height(), 237);
+  EXPECT_EQ(capture.Pixel(0, 0), Rgb(10, 20, 30));
+  EXPECT_EQ(capture.Pixel(259, 236), Rgb(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace tarvelin
