@@ -10,26 +10,33 @@ namespace tarvelin {
 
 namespace {
 
-void CopyKeyedOut(const TColor32* from, TColor32* to, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const TColor32 p = from[i];
-    to[i] = IsExtremeColor(p) ? (p & kRgbMask) : p;
-  }
+// Branch-free, since item art mixes the cases pixel by pixel and a mispredicted
+// branch costs more than the work.
+TColor32 KeyedOut(TColor32 p) {
+  return p & ~(static_cast<TColor32>(IsExtremeColor(p)) * 0xFF000000u);
+}
+
+__attribute__((target_clones("avx2", "default"))) void CopyKeyedOut(const TColor32* __restrict from,
+                                                                    TColor32* __restrict to,
+                                                                    std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) to[i] = KeyedOut(from[i]);
 }
 
 // Key-out only changes alpha and the hue looks only at red, green and blue, so a
 // grey pixel takes its shade whether or not it was keyed out first.
-void CopyKeyedOutAndHued(const TColor32* from, TColor32* to, std::size_t count,
-                         const std::array<TColor32, 32>& shades) {
+// Cloned for AVX2, whose gather turns the shade lookup into vector code.
+__attribute__((target_clones("avx2", "default"))) void CopyKeyedOutAndHued(
+    const TColor32* __restrict from, TColor32* __restrict to, std::size_t count,
+    const std::array<TColor32, 32> shades) {
   for (std::size_t i = 0; i < count; ++i) {
     const TColor32 p = from[i];
     const TColor32 r = (p >> 16) & 0xFF;
-    const bool grey = r != 0 && r == ((p >> 8) & 0xFF) && r == (p & 0xFF);
-    if (grey) {
-      to[i] = shades[r >> 3];
-    } else {
-      to[i] = IsExtremeColor(p) ? (p & kRgbMask) : p;
-    }
+    const TColor32 g = (p >> 8) & 0xFF;
+    const TColor32 b = p & 0xFF;
+    const bool grey = (r != 0) & (r == g) & (r == b);
+    const TColor32 shade = shades[r >> 3];
+    const TColor32 keyed = KeyedOut(p);
+    to[i] = grey ? shade : keyed;
   }
 }
 

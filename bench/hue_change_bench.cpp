@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The hue change pipeline (copy of the loaded image, key-out, partial hue) beside
+// a plain copy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+
+#include "colour/hue_table.h"
+#include "image/shown_image.h"
+#include "ratio_reporter.h"
+
+namespace tarvelin {
+namespace {
+
+// Mostly greys with some colour, near-black and near-white: what item art holds.
+TBitmap32 ItemArt(int width, int height) {
+  TBitmap32 image(width, height);
+  std::mt19937 random(42);
+  for (std::size_t i = 0; i < image.PixelCount(); ++i) {
+    const auto v = static_cast<std::uint8_t>(random());
+    const auto kind = random() % 4;
+    image.Bits()[i] = kind < 2 ? Color32(v, v, v, 255) : Color32(v, v / 3, 255 - v, 255);
+  }
+  return image;
+}
+
+// A table whose words are all different, so that no lookup is trivially 0.
+HueTable FullTable() {
+  char path[] = "/tmp/tarvelin-bench-huesXXXXXX";
+  const int fd = ::mkstemp(path);
+  std::vector<std::uint8_t> bytes(265500);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  (void)!::write(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  HueTable table;
+  table.LoadHues(path);
+  ::unlink(path);
+  return table;
+}
+
+void BM_HueChange(benchmark::State& state) {
+  const TBitmap32 loaded =
+      ItemArt(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const HueTable table = FullTable();
+  const PartialHue hue{table, 1234};
+  TBitmap32 shown;
+  for (auto _ : state) {
+    PrepareShownImage(loaded, shown, &hue);
+    benchmark::DoNotOptimize(shown.Bits());
+  }
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+  const TBitmap32 loaded =
+      ItemArt(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  TBitmap32 copy(loaded.Width(), loaded.Height());
+  for (auto _ : state) {
+    std::memcpy(copy.Bits(), loaded.Bits(), loaded.PixelCount() * sizeof(TColor32));
+    benchmark::DoNotOptimize(copy.Bits());
+  }
+}
+
+BENCHMARK(BM_HueChange)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCopy)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarvelin
+
+int main(int argc, char** argv) {
+  return tarvelin::RunWithRatios(argc, argv,
+                                 {{"BM_HueChange/4096/4096", "BM_PlainCopy/4096/4096"},
+                                  {"BM_HueChange/260/237", "BM_PlainCopy/260/237"}});
+}
