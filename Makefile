@@ -48,3 +48,9 @@ install: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# Draws the bodies, their previews, the menu pictures, the icon and the sample
+# items again; the results are committed, so this is needed only to change them.
+.PHONY: assets
+assets: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/tarvelin-assets $(CURDIR)

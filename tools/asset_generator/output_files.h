@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace tarvelin {
+
+// Writes bytes to path, creating its folder; raises Error when it cannot.
+void WriteFileBytes(const QString& path, const std::vector<std::uint8_t>& bytes);
+
+// Saves image as a PNG at path, creating its folder; raises Error when it cannot.
+void WritePng(const QString& path, const QImage& image);
+
+}  // namespace tarvelin
