@@ -17,8 +17,9 @@ constexpr const char* kUsage =
     "  shades HUES_FILE N          print the 32 shades of hue N\n"
     "  decode ITEM_FILE OUT_FILE   read an item image and write it as a 32-bit BMP\n"
     "  render ITEM_FILE OUT_FILE [--hues HUES_FILE --hue N] [--offset X,Y]\n"
-    "         [--opacity M] [--mode blend|transparent] [--body 0..3 --preview]\n"
-    "                              write the export of the placed item\n"
+    "         [--opacity M] [--mode blend|transparent] [--preview [--body 0..3]]\n"
+    "                              write the export (or the preview) of the placed\n"
+    "                              item, as the window would; render --help tells more\n"
     "  --help                      show this text\n";
 
 struct Command {

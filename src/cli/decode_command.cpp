@@ -2,12 +2,21 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "files/bmp_writer.h"
+#include "files/item_reader.h"
+#include "image/bitmap32.h"
 
 namespace tarvelin {
 
-int DecodeCommand(const CommandArgs&, std::ostream&, std::ostream& err) {
-  err << "tarvelin-cli: decode is not built yet\n";
-  return 1;
+int DecodeCommand(const CommandArgs& args, std::ostream&, std::ostream& err) {
+  if (args.size() != 2) {
+    err << "Usage: tarvelin-cli decode ITEM_FILE OUT_FILE\n";
+    return 2;
+  }
+  TBitmap32 image;
+  ReadItemImage(args[0], image);
+  WriteBmp32File(image, args[1]);
+  return 0;
 }
 
 }  // namespace tarvelin

@@ -2,12 +2,25 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/render_options.h"
+#include "cli/rendered_picture.h"
+#include "files/bmp_writer.h"
 
 namespace tarvelin {
 
-int RenderCommand(const CommandArgs&, std::ostream&, std::ostream& err) {
-  err << "tarvelin-cli: render is not built yet\n";
-  return 1;
+int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out << kRenderUsage;
+    return 0;
+  }
+  std::string error;
+  const std::optional<RenderOptions> options = ParseRenderOptions(args, error);
+  if (!options) {
+    err << "tarvelin-cli render: " << error << "\n\n" << kRenderUsage;
+    return 2;
+  }
+  WriteBmp32File(RenderPicture(*options), options->out_file);
+  return 0;
 }
 
 }  // namespace tarvelin

@@ -15,8 +15,12 @@ std::vector<std::uint8_t> EncodeBmp32(const TBitmap32& bitmap);
 
 // Writes EncodeBmp32(bitmap) to path. The bytes go to a new file in the same
 // folder that is renamed over path only once complete and flushed, so a failure
-// never harms an existing file and leaves no temporary behind. Raises
-// "Cannot create file "<path>". <reason>" or "Stream write error".
+// never harms an existing file and leaves no temporary behind. A replaced file
+// keeps its permission bits; a symbolic link keeps pointing at the new file.
+// Where no new file can be put in its place (a device or pipe, or a writable
+// file in a folder that takes no new files) the bytes go straight into it.
+// Raises "Cannot create file "<path>". <reason>" when path cannot be created or
+// the user may not write it, and "Stream write error" when writing fails.
 void WriteBmp32File(const TBitmap32& bitmap, const std::string& path);
 
 }  // namespace tarvelin

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+cmake_policy(SET CMP0057 NEW)
 # Each module may include only from itself and the modules listed for it.
 set(allowed_colour colour)
 set(allowed_image colour image)

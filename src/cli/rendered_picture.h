@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/render_options.h"
+#include "image/bitmap32.h"
+
+namespace tarvelin {
+
+// The picture the window would save or show after loading options.item_file
+// and reaching the state options names: the 260 x 237 export capture, or with
+// options.preview the 452 x 294 preview over the chosen body. Every pixel is
+// opaque. Raises Error with the reader's message when the item or hue file
+// cannot be read.
+TBitmap32 RenderPicture(const RenderOptions& options);
+
+}  // namespace tarvelin

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "files/bmp_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include "colour/error.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr std::uint32_t kHeaderSize = 54;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::size_t kMaxTempBaseLength = NAME_MAX - 10;  // room for ".", "." and 8 letters
+
+void PutUint16(std::uint8_t* at, std::uint16_t value) {
+  at[0] = static_cast<std::uint8_t>(value);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutUint32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+Error StreamWriteError() { return Error("Stream write error"); }
+
+// Writes every byte, retrying after signals; EFBIG and ENOSPC end up here.
+void WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw StreamWriteError();
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The temporary file that becomes the target, made under an unpredictable name
+// beside it with the mode a new file gets (0666 less the umask). Removed when it
+// goes unless it has been renamed into place.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& prefix) {
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      name_ = prefix;
+      for (int i = 0; i < 8; ++i) name_ += kLetters[letter(random)];
+      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0 || errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+      error_ = errno;
+      name_.clear();
+    }
+  }
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  bool valid() const { return fd_ >= 0; }
+  // The system's reason when the file could not be made.
+  int error() const { return error_; }
+  int fd() const { return fd_; }
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+  // Moves the closed file over target; returns false with errno set on failure.
+  bool RenameTo(const std::string& target) {
+    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+    name_.clear();
+    return true;
+  }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  int error_ = 0;
+};
+
+// Where the bytes go: what a symbolic link points to, so the link survives,
+// or path itself when it does not resolve (a new file, a dangling link).
+std::string ReplacedPath(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+// For a target that cannot be replaced by a new file (a device, a pipe, a file
+// in a folder where no new file may be made): the bytes go into it directly, as
+// plain creating would, since no safer way exists there.
+void WriteInPlace(const FileDescriptor& fd, bool regular, const std::vector<std::uint8_t>& bytes) {
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw StreamWriteError();
+  if (regular && ::ftruncate(fd.get(), 0) != 0) throw StreamWriteError();
+  WriteAll(fd.get(), bytes);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeBmp32(const TBitmap32& bitmap) {
+  const std::uint32_t image_size = static_cast<std::uint32_t>(bitmap.PixelCount() * 4);
+  std::vector<std::uint8_t> out(kHeaderSize + image_size);
+  std::uint8_t* h = out.data();
+  h[0] = 'B';
+  h[1] = 'M';
+  PutUint32(h + 2, kHeaderSize + image_size);
+  PutUint32(h + 10, kHeaderSize);
+  PutUint32(h + 14, kInfoHeaderSize);
+  PutUint32(h + 18, static_cast<std::uint32_t>(bitmap.Width()));
+  // A negative height stores the rows top row first, the bitmap's own order.
+  PutUint32(h + 22, static_cast<std::uint32_t>(-static_cast<std::int64_t>(bitmap.Height())));
+  PutUint16(h + 26, 1);
+  PutUint16(h + 28, 32);
+  PutUint32(h + 34, image_size);
+  std::uint8_t* p = h + kHeaderSize;
+  for (std::size_t i = 0; i < bitmap.PixelCount(); ++i, p += 4) PutUint32(p, bitmap.Bits()[i]);
+  return out;
+}
+
+void WriteBmp32File(const TBitmap32& bitmap, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = EncodeBmp32(bitmap);
+  if (path.empty()) throw CannotCreateFileError(path, ENOENT);
+  const std::string target = ReplacedPath(path);
+
+  // Opening for writing without truncating asks the system whether the user may
+  // write an existing target, which the rename below would not ask. O_NONBLOCK
+  // keeps a pipe without a reader from hanging the open.
+  const FileDescriptor existing(
+      ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat existing_stat {};
+  if (existing.valid()) {
+    if (::fstat(existing.get(), &existing_stat) != 0) throw CannotCreateFileError(path, errno);
+  } else if (errno != ENOENT) {
+    throw CannotCreateFileError(path, errno);
+  }
+  const bool regular = existing.valid() && S_ISREG(existing_stat.st_mode);
+  if (existing.valid() && !regular) {
+    WriteInPlace(existing, false, bytes);
+    return;
+  }
+
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  TempFile temp(folder + "/." + base.substr(0, kMaxTempBaseLength) + ".");
+  if (!temp.valid()) {
+    if (regular && (temp.error() == EACCES || temp.error() == EPERM)) {
+      WriteInPlace(existing, true, bytes);
+      return;
+    }
+    throw CannotCreateFileError(path, temp.error());
+  }
+  if (regular && ::fchmod(temp.fd(), existing_stat.st_mode & 0777) != 0) {
+    throw CannotCreateFileError(path, errno);
+  }
+  WriteAll(temp.fd(), bytes);
+  if (::fsync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();
+  if (!temp.RenameTo(target)) throw CannotCreateFileError(path, errno);
+}
+
+}  // namespace tarvelin

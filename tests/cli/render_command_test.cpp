@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/embedded_bodies.h"
+#include "colour/colour_word.h"
+#include "files/bmp_reader.h"
+#include "files/bmp_writer.h"
+#include "files/body_image.h"
+#include "support/cli_run.h"
+#include "support/hue_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::BitmapOf;
+using testing::CliRun;
+using testing::Rgb;
+using testing::RunCliWith;
+using testing::TempDir;
+
+constexpr TColor32 kRed = Color32(200, 0, 0, 255);
+constexpr TColor32 kBlack = kOpaqueBlack;
+
+// A 4 x 2 item: a colour, black and white (keyed out in Blend mode), a grey,
+// another colour, a grey of alpha 0, a near-black and a pixel that is 0 in all
+// four bytes (left out in Transparent mode too).
+const TBitmap32& Item() {
+  static const TBitmap32 item =
+      BitmapOf(4, {kRed, Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(128, 128, 128),  //
+                   Rgb(10, 20, 30), Color32(100, 100, 100, 0), Rgb(3, 0, 6), 0});
+  return item;
+}
+
+class RenderCommandTest : public ::testing::Test {
+ protected:
+  RenderCommandTest() : item_(dir_.File("item.bmp")), out_(dir_.File("out.bmp")) {
+    testing::WriteFile(item_, EncodeBmp32(Item()));
+  }
+
+  CliRun Render(std::vector<std::string> options) const {
+    std::vector<std::string> args = {"render", item_, out_};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunCliWith(args);
+  }
+
+  // The picture the last successful render wrote.
+  TBitmap32 Written() const { return DecodeBmp(testing::ReadFile(out_)); }
+
+  // Renders with options and returns the picture; fails the test on an error.
+  TBitmap32 Rendered(std::vector<std::string> options) const {
+    const CliRun run = Render(options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return Written();
+  }
+
+  bool OutputExists() const { return std::filesystem::exists(out_); }
+
+  TempDir dir_;
+  std::string item_;
+  std::string out_;
+};
+
+TEST_F(RenderCommandTest, WritesTheExportOfAFreshLoad) {
+  const CliRun run = Render({});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(testing::ReadFile(out_).size(), 246534u);
+  const TBitmap32 picture = Written();
+  ASSERT_EQ(picture.Width(), 260);
+  ASSERT_EQ(picture.Height(), 237);
+  const TColor32 expected_rows[2][5] = {
+      {kRed, kBlack, kBlack, Rgb(128, 128, 128), kBlack},
+      {Rgb(10, 20, 30), kBlack, kBlack, kBlack, kBlack},
+  };
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 5; ++x)
+      EXPECT_EQ(picture.Pixel(x, y), expected_rows[y][x]) << x << "," << y;
+  }
+  EXPECT_EQ(picture.Pixel(259, 236), kBlack);
+}
+
+TEST_F(RenderCommandTest, CanReplaceTheItemFileItself) {
+  const CliRun run = RunCliWith({"render", item_, item_, "--offset", "1,0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const TBitmap32 picture = DecodeBmp(testing::ReadFile(item_));
+  EXPECT_EQ(picture.Width(), 260);
+  EXPECT_EQ(picture.Pixel(1, 0), kRed);
+}
+
+TEST_F(RenderCommandTest, OffsetMovesTheItemAndCutsOffWhatLeavesTheFrame) {
+  struct Case {
+    const char* offset;
+    int x, y;  // where the item's red pixel lands, if inside the frame
+    TColor32 at_origin;
+  };
+  const Case cases[] = {
+      {"10,5", 10, 5, kBlack},          {"-3,0", -3, 0, Rgb(128, 128, 128)},
+      {"0,-1", 0, -1, Rgb(10, 20, 30)}, {"258,236", 258, 236, kBlack},
+      {"300,-300", 300, -300, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    const TBitmap32 picture = Rendered({"--offset", c.offset});
+    EXPECT_EQ(picture.Pixel(0, 0), c.at_origin);
+    if (c.x >= 0 && c.y >= 0) {
+      EXPECT_EQ(picture.Pixel(c.x, c.y), kRed);
+    }
+  }
+}
+
+TEST_F(RenderCommandTest, TransparentModeDrawsTheFileAsReadLeavingOutOnlyZero) {
+  const TBitmap32 picture = Rendered({"--mode", "transparent", "--offset", "1,1"});
+  const TColor32 expected_rows[2][4] = {
+      {kRed, Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(128, 128, 128)},
+      {Rgb(10, 20, 30), Rgb(100, 100, 100), Rgb(3, 0, 6), kBlack},
+  };
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(picture.Pixel(1 + x, 1 + y), expected_rows[y][x]) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RenderCommandTest, OpacityShowsInThePreviewButTheExportIsAtFullOpacity) {
+  // As in the window: the export moves the slider to 0 before it captures.
+  EXPECT_EQ(Rendered({"--opacity", "127"}).Pixel(0, 0), kRed);
+  // Body pixel (0, 0) is background black; 200 x 127 / 255 rounds to 100.
+  const TBitmap32 preview = Rendered({"--opacity", "127", "--preview"});
+  EXPECT_EQ(preview.Pixel(0, 0), Rgb(100, 0, 0));
+  EXPECT_EQ(Rendered({"--opacity", "0", "--preview"}).Pixel(0, 0), kBlack);
+}
+
+TEST_F(RenderCommandTest, PreviewShowsTheItemOverTheChosenBodyOnBlack) {
+  for (int body = 0; body < kBodyImageCount; ++body) {
+    SCOPED_TRACE(body);
+    std::vector<std::string> options = {"--preview", "--offset", "100,120"};
+    if (body != 0) options.insert(options.end(), {"--body", std::to_string(body)});
+    const TBitmap32 preview = Rendered(options);
+    ASSERT_EQ(preview.Width(), 452);
+    ASSERT_EQ(preview.Height(), 294);
+    const TBitmap32 figure = DecodeBodyImage(EmbeddedBodyImage(body));
+    int differing = 0;
+    for (int y = 0; y < 294; ++y) {
+      for (int x = 0; x < 452; ++x) {
+        if (x >= 100 && x < 104 && y >= 120 && y < 122) continue;
+        const TColor32 expected = x < 260 && y < 237 ? figure.Pixel(x, y) : kBlack;
+        differing += preview.Pixel(x, y) != expected;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(preview.Pixel(100, 120), kRed);
+    EXPECT_EQ(preview.Pixel(101, 120), figure.Pixel(101, 120));  // keyed-out black
+  }
+}
+
+TEST_F(RenderCommandTest, PartialHueRecoloursTheGreysWithTheClampedHue) {
+  const std::string hues = dir_.File("hues.mul");
+  const HueTable table = testing::LoadedTable(dir_, testing::OffsetWordHueFile(708 * 400));
+  struct Case {
+    const char* text;
+    std::int32_t hue;
+  };
+  const Case cases[] = {{"7", 7}, {"3500", 2999}, {"-4", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TBitmap32 picture = Rendered({"--hues", hues, "--hue", c.text});
+    EXPECT_EQ(picture.Pixel(0, 0), kRed);
+    EXPECT_EQ(picture.Pixel(3, 0), Color15To32(table.HueColor(c.hue, 16)));
+    // The grey of alpha 0 becomes opaque, the white comes back as shade 31.
+    EXPECT_EQ(picture.Pixel(1, 1), Color15To32(table.HueColor(c.hue, 12)));
+    EXPECT_EQ(picture.Pixel(2, 0), Color15To32(table.HueColor(c.hue, 31)));
+    EXPECT_EQ(picture.Pixel(1, 0), kBlack);
+  }
+}
+
+TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--offset", "301,0"},
+      {"--offset", "0,-301"},
+      {"--offset", "5"},
+      {"--offset", "1,2,3"},
+      {"--offset", "x,1"},
+      {"--opacity", "256"},
+      {"--opacity", "-1"},
+      {"--opacity"},
+      {"--mode", "opaque"},
+      {"--hues", "hues.mul", "--hue", "1", "--mode", "transparent"},
+      {"--hue", "1"},
+      {"--hues", "hues.mul"},
+      {"--hues", "hues.mul", "--hue", "one"},
+      {"--body", "4", "--preview"},
+      {"--body", "1"},
+      {"--offset", "1,1", "--offset", "2,2"},
+      {"--scale", "2"},
+      {"extra"},
+  };
+  for (const std::vector<std::string>& options : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    const CliRun run = Render(options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("tarvelin-cli render: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Usage: tarvelin-cli render"), std::string::npos);
+    EXPECT_FALSE(OutputExists());
+  }
+  EXPECT_EQ(RunCliWith({"render", item_}).status, 2);
+}
+
+TEST(RenderHelpTest, PrintsTheUsageOnRequest) {
+  const CliRun run = RunCliWith({"render", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Usage: tarvelin-cli render ITEM_FILE OUT_FILE"), std::string::npos);
+}
+
+TEST_F(RenderCommandTest, ReportsUnreadableInputsAsTheWindowWouldAndWritesNothing) {
+  const std::string missing_item = dir_.File("missing.bmp");
+  const std::string missing_hues = dir_.File("missing.mul");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"render", missing_item, out_},
+       "Cannot open file \"" + missing_item + "\". No such file or directory."},
+      {{"render", item_, out_, "--hues", missing_hues, "--hue", "1"},
+       "Cannot open file \"" + missing_hues + "\". No such file or directory."},
+      {{"render", item_, dir_.File("no/out.bmp")},
+       "Cannot create file \"" + dir_.File("no/out.bmp") + "\". No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCliWith(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_FALSE(OutputExists());
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin
