@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Feeds arbitrary bytes to the BMP decoder: it may refuse them with an Error,
+// but must never crash, hang or read outside the input.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "colour/error.h"
+#include "files/bmp_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    tarvelin::DecodeBmp(std::span<const std::uint8_t>(data, size));
+  } catch (const tarvelin::Error&) {
+  }
+  return 0;
+}

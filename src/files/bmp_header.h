@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tarvelin {
+
+inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
+
+// How the pixel array of a BMP is stored, in the terms the decoder needs: the
+// compression codes of the Windows and OS/2 headers mapped to one list.
+enum class BmpEncoding { kRgb, kRle8, kRle4, kBitFields, kUnsupported };
+
+// The fields of a BMP's file and info headers that decoding uses. Fields that a
+// short header does not hold are 0, as the format defines.
+struct BmpHeader {
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // signed: positive when the rows are stored from the bottom up
+  int planes = 0;
+  int bit_count = 0;
+  std::uint32_t compression = 0;  // the field as stored
+  BmpEncoding encoding = BmpEncoding::kRgb;
+  std::uint32_t colours_used = 0;
+  std::uint64_t pixel_offset = 0;
+  // Where the optional bit-field masks begin and how many follow (0 when none).
+  std::uint64_t masks_offset = 0;
+  int mask_count = 0;
+  // Where the palette begins and the bytes of each entry (3 for the 12-byte OS/2 header).
+  std::uint64_t palette_offset = 0;
+  int palette_entry_size = 4;
+};
+
+// Parses the headers at the start of file. Raises "Bitmap image is not valid"
+// when the signature is not "BM" or the header size names no known layout, and
+// "Stream read error" when the file ends inside the headers. Checks no other field.
+BmpHeader ParseBmpHeader(std::span<const std::uint8_t> file);
+
+// Reads the little-endian integers at offset; the caller checks the bounds.
+inline std::uint32_t ReadUint16Le(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  return bytes[offset] | (std::uint32_t{bytes[offset + 1]} << 8);
+}
+inline std::uint32_t ReadUint32Le(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  return bytes[offset] | (std::uint32_t{bytes[offset + 1]} << 8) |
+         (std::uint32_t{bytes[offset + 2]} << 16) | (std::uint32_t{bytes[offset + 3]} << 24);
+}
+
+}  // namespace tarvelin

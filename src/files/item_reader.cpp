@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "files/item_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "colour/error.h"
+#include "files/bmp_header.h"
+#include "files/bmp_reader.h"
+#include "files/file_bytes.h"
+#include "files/file_name.h"
+#include "files/png_reader.h"
+
+namespace tarvelin {
+
+namespace {
+
+// The BMP decision reads this much of every file whose name does not end in ".png".
+constexpr std::size_t kProbeSize = 54;
+
+// The largest PNG that an image within kMaxPixels can need: 16-bit RGBA samples
+// stored without compression, with room for chunk framing and ancillary data.
+constexpr std::uint64_t kMaxPngFileBytes = 8 * kMaxPixels + (std::uint64_t{64} << 20);
+
+std::string Lowercase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+TBitmap32 ReadPng(const FileBytes& file) { return DecodePng(file.ReadAll(kMaxPngFileBytes)); }
+
+TBitmap32 ReadByContent(const std::string& file_name, const std::string& extension) {
+  const FileBytes file(file_name);
+  const std::vector<std::uint8_t> probe = file.ReadHead(kProbeSize);
+  if (probe.size() < kProbeSize) throw Error(kStreamReadError);
+  if (probe[0] == 'B' && probe[1] == 'M') return DecodeBmp(file.ReadAll(kMaxBmpFileBytes));
+  const std::string kind = extension.empty() ? std::string() : extension.substr(1);
+  const std::string lower_kind = Lowercase(kind);
+  if (lower_kind == "png") return ReadPng(file);
+  if (lower_kind == "bmp") throw Error(kBitmapNotValid);
+  // Icons, metafiles and TIFF images are not read either.
+  throw Error("Unknown picture file extension (." + kind + ")");
+}
+
+}  // namespace
+
+void ReadItemImage(const std::string& file_name, TBitmap32& target) {
+  const std::string extension = ExtractFileExt(file_name);
+  // Decoded into a temporary so that a failed read leaves target untouched.
+  TBitmap32 image =
+      extension == ".png" ? ReadPng(FileBytes(file_name)) : ReadByContent(file_name, extension);
+  target.TakePixels(std::move(image));
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "image/bitmap32.h"
+
+namespace tarvelin {
+
+// The two ways DecodePng can take. They give the same pixels wherever the fast
+// one gives any, so tests can hold each to the other.
+
+// The reference: inflates the image data with zlib as the chunks arrive and so
+// decides every outcome, every error message included. Raises Error on failure.
+TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file);
+
+// The fast way: walks all chunks first, then inflates the first run of "IDAT"
+// chunks in one call into a buffer of the exact size. Empty whenever it cannot
+// be sure to agree with DecodePngStreaming, every failure included; raises only
+// where the reference raises the same after a successful inflate (an invalid
+// filter type, a missing palette, memory for the picture).
+std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file);
+
+}  // namespace tarvelin

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+#include "files/png_pixels.h"
+
+#include "files/png_errors.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr TColor32 kOpaqueWhite = 0xFFFFFFFF;
+
+constexpr TColor32 Opaque(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return 0xFF000000 | (r << 16) | (g << 8) | b;
+}
+
+constexpr std::uint32_t OverWhite(std::uint32_t c, std::uint32_t alpha) {
+  return (255 * (255 - alpha) + c * alpha + 127) / 255;
+}
+
+constexpr std::uint32_t PaletteOverWhite(std::uint32_t c, std::uint32_t t) {
+  return (t * c + (255 - t) * 255 + 255) / 256;
+}
+
+std::uint16_t Sample16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
+
+// The factor that scales a grey sample of depth bits to 0..255.
+int GreyScale(int depth) { return depth == 1 ? 255 : depth == 2 ? 85 : depth == 4 ? 17 : 1; }
+
+// The value of sample i of a row of samples of depth bits (1, 2, 4 or 8).
+int PackedSample(const std::uint8_t* row, int i, int depth) {
+  if (depth == 8) return row[i];
+  const int per_byte = 8 / depth;
+  const int shift = 8 - depth * (i % per_byte + 1);
+  return (row[i / per_byte] >> shift) & ((1 << depth) - 1);
+}
+
+void ConvertIndexed(const std::uint8_t* row, int count, int depth,
+                    const std::array<TColor32, 256>& levels, TColor32* out) {
+  for (int i = 0; i < count; ++i) out[i] = levels[PackedSample(row, i, depth)];
+}
+
+void ConvertGrey16(const std::uint8_t* row, int count, const std::array<TColor32, 256>& levels,
+                   const std::optional<std::array<std::uint16_t, 3>>& key, TColor32* out) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* p = row + 2 * i;
+    out[i] = key && Sample16(p) == (*key)[0] ? kOpaqueWhite : levels[p[0]];
+  }
+}
+
+// kBytes: bytes a sample, the high byte first; kMapped: whether gamma applies.
+template <int kBytes, bool kMapped>
+void ConvertRgb(const std::uint8_t* row, int count, const PngGammaTable& gamma,
+                const std::optional<std::array<std::uint16_t, 3>>& key, TColor32* out) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* p = row + 3 * kBytes * i;
+    std::uint32_t r = p[0];
+    std::uint32_t g = p[kBytes];
+    std::uint32_t b = p[2 * kBytes];
+    if constexpr (kMapped) {
+      r = gamma[r];
+      g = gamma[g];
+      b = gamma[b];
+    }
+    out[i] = Opaque(r, g, b);
+    if (!key) continue;
+    const bool keyed = kBytes == 2 ? Sample16(p) == (*key)[0] && Sample16(p + 2) == (*key)[1] &&
+                                         Sample16(p + 4) == (*key)[2]
+                                   : r == (*key)[0] && g == (*key)[1] && b == (*key)[2];
+    if (keyed) out[i] = kOpaqueWhite;
+  }
+}
+
+template <int kBytes>
+void ConvertGreyAlpha(const std::uint8_t* row, int count, TColor32* out) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* p = row + 2 * kBytes * i;
+    const std::uint32_t v = OverWhite(p[0], p[kBytes]);
+    out[i] = Opaque(v, v, v);
+  }
+}
+
+template <int kBytes, bool kMapped>
+void ConvertRgbAlpha(const std::uint8_t* row, int count, const PngGammaTable& gamma,
+                     TColor32* out) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* p = row + 4 * kBytes * i;
+    std::uint32_t r = p[0];
+    std::uint32_t g = p[kBytes];
+    std::uint32_t b = p[2 * kBytes];
+    if constexpr (kMapped) {
+      r = gamma[r];
+      g = gamma[g];
+      b = gamma[b];
+    }
+    const std::uint32_t alpha = p[3 * kBytes];
+    out[i] = Opaque(OverWhite(r, alpha), OverWhite(g, alpha), OverWhite(b, alpha));
+  }
+}
+
+}  // namespace
+
+PngPixelConverter::PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks)
+    : header_(header), gamma_(MakeGammaTable(chunks.gamma)) {
+  for (int v = 0; v < 256; ++v) gamma_is_identity_ = gamma_is_identity_ && gamma_[v] == v;
+  switch (header.colour_type) {
+    case kPngGrey:
+      SetUpLevels(chunks);
+      break;
+    case kPngPalette:
+      SetUpPalette(chunks);
+      break;
+    case kPngRgb:
+      SetUpColourKey(chunks);
+      break;
+    default:
+      break;
+  }
+}
+
+void PngPixelConverter::SetUpLevels(const PngColourChunks& chunks) {
+  const int depth = header_.bit_depth;
+  const int scale = GreyScale(depth);
+  // 16-bit levels are looked up by their high byte.
+  const int level_count = depth >= 8 ? 256 : 1 << depth;
+  for (int s = 0; s < level_count; ++s) {
+    const std::uint8_t v = gamma_[s * scale];
+    levels_[s] = Opaque(v, v, v);
+  }
+  SetUpColourKey(chunks);
+  if (!colour_key_ || depth == 16) return;
+  // Below 16 bits the key is compared after the gamma mapping, which can merge
+  // neighbouring levels: every level that maps to the key's value turns white.
+  for (int s = 0; s < level_count; ++s) {
+    if (gamma_[s * scale] == (*colour_key_)[0]) levels_[s] = kOpaqueWhite;
+  }
+  colour_key_.reset();
+}
+
+void PngPixelConverter::SetUpPalette(const PngColourChunks& chunks) {
+  if (!chunks.palette) throw PngError(PngFault::kInvalidPalette);
+  const std::span<const std::uint8_t> palette = *chunks.palette;
+  const std::size_t colours = palette.size() / 3;
+  for (std::size_t i = 0; i < levels_.size(); ++i) {
+    // An index beyond the palette reads as black.
+    std::uint32_t r = 0, g = 0, b = 0;
+    if (i < colours) {
+      r = gamma_[palette[3 * i]];
+      g = gamma_[palette[3 * i + 1]];
+      b = gamma_[palette[3 * i + 2]];
+    }
+    if (chunks.transparency) {
+      const std::span<const std::uint8_t> alphas = *chunks.transparency;
+      const std::uint32_t t = i < alphas.size() ? alphas[i] : 255;
+      r = PaletteOverWhite(r, t);
+      g = PaletteOverWhite(g, t);
+      b = PaletteOverWhite(b, t);
+    }
+    levels_[i] = Opaque(r, g, b);
+  }
+}
+
+void PngPixelConverter::SetUpColourKey(const PngColourChunks& chunks) {
+  if (!chunks.transparency) return;
+  const std::span<const std::uint8_t> data = *chunks.transparency;
+  const int samples = header_.colour_type == kPngRgb ? 3 : 1;
+  // A chunk too short for the colour type says nothing.
+  if (data.size() < 2u * samples) return;
+  const int max_sample = (1 << header_.bit_depth) - 1;
+  std::array<std::uint16_t, 3> key{};
+  for (int k = 0; k < samples; ++k) {
+    const int value = Sample16(&data[2 * k]);
+    // A value the samples cannot take matches no pixel.
+    if (value > max_sample) return;
+    key[k] = static_cast<std::uint16_t>(value);
+  }
+  if (header_.bit_depth <= 8) {
+    for (int k = 0; k < samples; ++k) key[k] = gamma_[key[k] * GreyScale(header_.bit_depth)];
+  }
+  colour_key_ = key;
+}
+
+void PngPixelConverter::ConvertRow(const std::uint8_t* row, int count, TColor32* out) const {
+  const bool wide = header_.bit_depth == 16;
+  switch (header_.colour_type) {
+    case kPngGrey:
+      if (wide) return ConvertGrey16(row, count, levels_, colour_key_, out);
+      return ConvertIndexed(row, count, header_.bit_depth, levels_, out);
+    case kPngPalette:
+      return ConvertIndexed(row, count, header_.bit_depth, levels_, out);
+    case kPngRgb:
+      if (wide) return ConvertRgb<2, true>(row, count, gamma_, colour_key_, out);
+      if (gamma_is_identity_) return ConvertRgb<1, false>(row, count, gamma_, colour_key_, out);
+      return ConvertRgb<1, true>(row, count, gamma_, colour_key_, out);
+    case kPngGreyAlpha:
+      if (wide) return ConvertGreyAlpha<2>(row, count, out);
+      return ConvertGreyAlpha<1>(row, count, out);
+    case kPngRgbAlpha:
+      if (wide) return ConvertRgbAlpha<2, true>(row, count, gamma_, out);
+      if (gamma_is_identity_) return ConvertRgbAlpha<1, false>(row, count, gamma_, out);
+      return ConvertRgbAlpha<1, true>(row, count, gamma_, out);
+  }
+}
+
+}  // namespace tarvelin

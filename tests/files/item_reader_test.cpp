@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "files/item_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "colour/error.h"
+#include "files/bmp_fixture.h"
+#include "files/bmp_reader.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::BmpBytes;
+using testing::PixelsOf;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+constexpr const char* kPngSignatureError =
+    "The file being read is not a valid \"Portable Network Graphics\" image because it contains "
+    "an invalid header. This file may be corrupted, try obtaining it again";
+
+std::vector<std::uint8_t> SuitePng() {
+  return ReadFile(std::string(TARVELIN_CORPORA) + "/pngsuite/basn2c08.png");
+}
+
+std::string ReadError(const std::string& path) {
+  TBitmap32 target;
+  try {
+    ReadItemImage(path, target);
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return "read";
+}
+
+TBitmap32 Read(const std::string& path) {
+  TBitmap32 target;
+  ReadItemImage(path, target);
+  return target;
+}
+
+TEST(ReadItemImage, TheReaderFollowsTheExactPngExtensionThenTheBmSignature) {
+  TempDir dir;
+  const std::vector<std::uint8_t> bmp = testing::Plain32Bmp();
+  const std::vector<std::uint8_t> png = SuitePng();
+  WriteFile(dir.File("item.png"), png);
+  const std::vector<TColor32> png_pixels = PixelsOf(Read(dir.File("item.png")));
+  ASSERT_EQ(png_pixels.size(), 32u * 32u);
+
+  // Any other spelling of the extension is probed for "BM" first, then chosen by name.
+  for (const char* name : {"upper.PNG", "mixed.Png"}) {
+    WriteFile(dir.File(name), png);
+    EXPECT_EQ(PixelsOf(Read(dir.File(name))), png_pixels) << name;
+  }
+  for (const char* name : {"plain.bmp", "named.PNG", "named.txt", "no_extension", "a.tif"}) {
+    WriteFile(dir.File(name), bmp);
+    EXPECT_EQ(PixelsOf(Read(dir.File(name))), PixelsOf(DecodeBmp(bmp))) << name;
+  }
+  WriteFile(dir.File("bitmap.png"), bmp);
+  EXPECT_EQ(ReadError(dir.File("bitmap.png")), kPngSignatureError);
+}
+
+TEST(ReadItemImage, FilesThatAreNotBmUseTheExtensionIgnoringCase) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "folder.d");
+  struct Case {
+    std::string name;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"picture.bmp", "Bitmap image is not valid"},
+      {"picture.BMP", "Bitmap image is not valid"},
+      {"picture.xyz", "Unknown picture file extension (.xyz)"},
+      {"picture.TIFF", "Unknown picture file extension (.TIFF)"},
+      {"picture.ico", "Unknown picture file extension (.ico)"},
+      {"picture", "Unknown picture file extension (.)"},
+      {"folder.d/picture", "Unknown picture file extension (.)"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir.File(c.name), SuitePng());
+    EXPECT_EQ(ReadError(dir.File(c.name)), c.message) << c.name;
+  }
+}
+
+TEST(ReadItemImage, FilesShorterThanTheProbeFailUnlessNamedPng) {
+  TempDir dir;
+  std::vector<std::uint8_t> short_png = SuitePng();
+  short_png.resize(40);
+  WriteFile(dir.File("short.PNG"), short_png);
+  EXPECT_EQ(ReadError(dir.File("short.PNG")), "Stream read error");
+  WriteFile(dir.File("short.png"), short_png);
+  EXPECT_NE(ReadError(dir.File("short.png")).find("Portable Network Graphics"), std::string::npos);
+  WriteFile(dir.File("short.bmp"), std::vector<std::uint8_t>{'B', 'M', 0, 0});
+  EXPECT_EQ(ReadError(dir.File("short.bmp")), "Stream read error");
+}
+
+TEST(ReadItemImage, FilesThatCannotBeOpenedNameThePathAndTheReason) {
+  TempDir dir;
+  const std::string missing = dir.File("missing.bmp");
+  EXPECT_EQ(ReadError(missing), "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(ReadError(dir.File("missing.png")),
+            "Cannot open file \"" + dir.File("missing.png") + "\". No such file or directory");
+  std::filesystem::create_directory(dir.path() / "folder.bmp");
+  EXPECT_EQ(ReadError(dir.File("folder.bmp")),
+            "Cannot open file \"" + dir.File("folder.bmp") + "\". Is a directory");
+}
+
+TEST(ReadItemImage, FilesLargerThanAnyImageCouldNeedAreRefusedUnread) {
+  TempDir dir;
+  // Sparse: the size is claimed without a gigabyte being written.
+  const std::string path = dir.File("huge.bmp");
+  WriteFile(path, BmpBytes({}));
+  std::filesystem::resize_file(path, kMaxBmpFileBytes + 1);
+  EXPECT_EQ(ReadError(path), "The file \"" + path + "\" is too large (" +
+                                 std::to_string(kMaxBmpFileBytes + 1) +
+                                 " bytes); no image within the size limit needs more than " +
+                                 std::to_string(kMaxBmpFileBytes) + " bytes");
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(ReadItemImage, AFailedReadLeavesTheTargetAsItWasAndNoFileOpen) {
+  TempDir dir;
+  // Rows ending early in a plain 32-bit BMP, of the target's size and of another.
+  std::vector<std::uint8_t> same_size =
+      BmpBytes({.width = 2, .height = 2, .bit_count = 32, .pixels = {1, 2, 3, 4, 5, 6, 7, 8}});
+  std::vector<std::uint8_t> other_size =
+      BmpBytes({.width = 3, .height = 1, .bit_count = 32, .pixels = {1, 2, 3, 4}});
+  WriteFile(dir.File("same.bmp"), same_size);
+  WriteFile(dir.File("other.bmp"), other_size);
+  WriteFile(dir.File("bad.png"), testing::Plain32Bmp());
+  WriteFile(dir.File("planes.bmp"), BmpBytes({.planes = 3}));
+  const int descriptors = OpenDescriptors();
+  for (const char* name : {"same.bmp", "other.bmp", "bad.png", "planes.bmp", "missing.bmp"}) {
+    SCOPED_TRACE(name);
+    TBitmap32 target = testing::Filled(2, 2, 0x12345678);
+    target.DrawMode = TDrawMode::dmTransparent;
+    target.MasterAlpha = 77;
+    target.OuterColor = 0xFF00FF00;
+    EXPECT_THROW(ReadItemImage(dir.File(name), target), Error);
+    EXPECT_EQ(PixelsOf(target), PixelsOf(testing::Filled(2, 2, 0x12345678)));
+    EXPECT_EQ(target.DrawMode, TDrawMode::dmTransparent);
+    EXPECT_EQ(target.MasterAlpha, 77);
+    EXPECT_EQ(target.OuterColor, 0xFF00FF00);
+  }
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+TEST(ReadItemImage, AReadReplacesSizeAndPixelsButNotTheDrawingProperties) {
+  TempDir dir;
+  WriteFile(dir.File("item.bmp"), testing::Plain32Bmp());
+  TBitmap32 target = testing::Filled(5, 5, 0);
+  target.DrawMode = TDrawMode::dmBlend;
+  target.MasterAlpha = 9;
+  target.OuterColor = 0xFFFFFFFF;
+  ReadItemImage(dir.File("item.bmp"), target);
+  EXPECT_EQ(PixelsOf(target), (std::vector<TColor32>{Color32(3, 2, 1, 4), Color32(7, 6, 5, 8)}));
+  EXPECT_EQ(target.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(target.MasterAlpha, 9);
+  EXPECT_EQ(target.OuterColor, 0xFFFFFFFF);
+}
+
+}  // namespace
+}  // namespace tarvelin
