@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace tarvelin {
+
+// Makes the built-in resources (body images, menu pictures, icon) readable
+// under ":/". Safe to call more than once.
+void RegisterAssets();
+
+}  // namespace tarvelin

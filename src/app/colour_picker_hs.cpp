@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "app/colour_picker_hs.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace tarvelin {
+
+namespace {
+
+constexpr double kMarkerRadius = 4;
+
+}  // namespace
+
+ColorPickerHS::ColorPickerHS(QWidget* parent)
+    : QWidget(parent), selected_(HueSaturationColor(selection_)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColorPickerHS::SetSelectedColor(TColor32 colour) {
+  Select(HueSaturationOf(colour), colour | 0xFF000000u);
+}
+
+void ColorPickerHS::Select(HueSaturation selection, TColor32 colour) {
+  selection_ = selection;
+  const bool changed = colour != selected_;
+  selected_ = colour;
+  update();
+  if (changed) emit Changed();
+}
+
+void ColorPickerHS::PickAt(QPointF at) {
+  const HueSaturation selection{std::clamp(at.x() / width(), 0.0, 1.0),
+                                1 - std::clamp(at.y() / height(), 0.0, 1.0)};
+  Select(selection, HueSaturationColor(selection));
+}
+
+void ColorPickerHS::resizeEvent(QResizeEvent*) {
+  field_ = QImage(size(), QImage::Format_RGB32);
+  for (int y = 0; y < height(); ++y) {
+    auto* row = reinterpret_cast<TColor32*>(field_.scanLine(y));
+    for (int x = 0; x < width(); ++x) {
+      row[x] = HueSaturationColor(
+          {static_cast<double>(x) / width(), 1 - static_cast<double>(y) / height()});
+    }
+  }
+}
+
+void ColorPickerHS::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, field_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::black);
+  painter.setBrush(QColor::fromRgb(selected_));
+  painter.drawEllipse(QPointF(selection_.hue * width(), (1 - selection_.saturation) * height()),
+                      kMarkerRadius, kMarkerRadius);
+}
+
+void ColorPickerHS::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) PickAt(event->position());
+}
+
+void ColorPickerHS::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) PickAt(event->position());
+}
+
+}  // namespace tarvelin

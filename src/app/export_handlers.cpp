@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The export: the item as placed and drawn, over black, as a 260 x 237 BMP.
+#include <QFile>
+
+#include "app/tform1.h"
+#include "files/bmp_writer.h"
+#include "files/file_name.h"
+#include "preview/export_capture.h"
+
+namespace tarvelin {
+
+void TForm1::btnSaveClick() {
+  const std::string current = CurrentItemFile();
+  sPicture.initial_dir = QFile::decodeName(ExtractFilePath(current).c_str());
+  sPicture.file_name = QFile::decodeName(ChangeFileExt(ExtractFileName(current), ".bmp").c_str());
+  if (!dialogs_.Execute(sPicture)) return;
+  Image2->setEnabled(false);
+  Image2->hide();
+  Image->View().Bitmap().Clear(kOpaqueBlack);
+  Image->Changed();
+  Image->repaint();
+  const int position = TrackBar->value();
+  runner_.Nested([this] { TrackBar->setValue(0); });
+  runner_.Pump();
+  try {
+    // Composed from the view's state rather than read from the screen, so the
+    // capture holds what the view displays now whether or not it is visible.
+    TBitmap32 picture;
+    Image->View().Compose(picture);
+    WriteBmp32File(CaptureExport(picture), QFile::encodeName(sPicture.file_name).toStdString());
+    oPicture.file_name = sPicture.file_name;
+  } catch (...) {
+    RestoreAfterExport(position);
+    throw;
+  }
+  RestoreAfterExport(position);
+}
+
+void TForm1::RestoreAfterExport(int position) {
+  Image2->setEnabled(true);
+  Image2->show();
+  ImageView& view = Image->View();
+  view.Color = kOpaqueBlack;
+  view.SetBitmap(Bitmap32List[grpGump->ItemIndex()]);
+  Image->Changed();
+  TrackBar->setValue(position);
+}
+
+void TForm1::mnSaveClick() { btnSaveClick(); }
+
+}  // namespace tarvelin

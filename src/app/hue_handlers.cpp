@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The partial-hue switch and the hue change action.
+#include "app/tform1.h"
+#include "image/hue_number.h"
+#include "image/hue_strip.h"
+#include "image/shown_image.h"
+
+namespace tarvelin {
+
+void TForm1::CheckBoxClick() {
+  const bool ticked = CheckBox->isChecked();
+  HueNumber->setEnabled(ticked);
+  Image3->setVisible(ticked);
+  HueNumberChange();
+}
+
+void TForm1::HueNumberChange() {
+  // Writing the clamped number raises this action again, nested, with that number;
+  // this run then goes on with the same number.
+  if (HueNumber->Value() < kMinHueNumber)
+    runner_.Nested([this] { HueNumber->SetValue(kMinHueNumber); });
+  if (HueNumber->Value() > kMaxHueNumber)
+    runner_.Nested([this] { HueNumber->SetValue(kMaxHueNumber); });
+  if (!hues_.HuesLoaded()) {
+    dialogs_.ShowMessage("Nepodařilo se nahrát hues");
+    return;
+  }
+  const std::int32_t hue_number = HueNumber->Value();
+  const PartialHue partial_hue{hues_, hue_number};
+  const bool ticked = CheckBox->isChecked();
+  // Always from the loaded image, with its drawing properties: a hue is never
+  // applied over an earlier one.
+  PrepareShownImage(OriginalLayer->Bitmap, ItemLayer->Bitmap, ticked ? &partial_hue : nullptr);
+  if (ticked) {
+    Image3->View().SetBitmap(MakeHueStrip(hues_, hue_number));
+    Image3->Changed();
+  }
+  Image->Changed();
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "app/layered_image_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "app/bitmap_image.h"
+
+namespace tarvelin {
+
+namespace {
+
+QPoint ViewPixel(const QMouseEvent* event) {
+  const QPointF at = event->position();
+  return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
+}  // namespace
+
+LayeredImageView::LayeredImageView(int width, int height, TColor32 backdrop, QWidget* parent)
+    : QWidget(parent), view_(width, height, backdrop) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LayeredImageView::paintEvent(QPaintEvent*) {
+  view_.Compose(displayed_);
+  QPainter painter(this);
+  // Logical pixels: on a hi-dpi screen Qt scales the picture with the window.
+  painter.drawImage(QRect(0, 0, view_.Width(), view_.Height()), ToOpaqueImage(displayed_));
+}
+
+void LayeredImageView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void LayeredImageView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (rect().contains(ViewPixel(event))) emit Clicked();
+}
+
+void LayeredImageView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = ViewPixel(event);
+  emit MouseMoved(at.x(), at.y());
+}
+
+}  // namespace tarvelin

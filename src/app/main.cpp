@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+
+#include "app/application_setup.h"
+#include "app/body_images.h"
+#include "app/qt_user_dialogs.h"
+#include "app/tform1.h"
+#include "colour/hue_table.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tarvelin::SetUpApplication(application);
+  // Declared before the window, so the hue table is released after the window is gone.
+  tarvelin::HueTable hues;
+  tarvelin::QtUserDialogs dialogs;
+  tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
+  Form1.show();
+  return application.exec();
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "app/qt_user_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/picture_preview_dialog.h"
+
+namespace tarvelin {
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+void QtUserDialogs::ShowError(const QString& text) { ShowBox(QMessageBox::Critical, text); }
+
+void QtUserDialogs::ShowMessage(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+
+bool QtUserDialogs::Execute(TPictureDialog& dialog) {
+  PicturePreviewDialog window(dialog, QApplication::activeWindow());
+  if (window.exec() != QDialog::Accepted) return false;
+  window.StoreChoice(dialog);
+  return true;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// One QApplication for all the window's tests, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/application_setup.h"
+
+int main(int argc, char** argv) {
+  // ctest's discovery runs the program without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  tarvelin::SetUpApplication(application);
+  return RUN_ALL_TESTS();
+}

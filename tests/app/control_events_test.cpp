@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// When the controls raise their events: on every change, by user or program,
+// and never for a value the control already has.
+#include <QSignalSpy>
+
+#include "app/colour_picker_hs.h"
+#include "app/radio_group.h"
+#include "app/spin_edit.h"
+#include "app/up_down.h"
+#include "window_fixture.h"
+
+namespace tarvelin::testing {
+namespace {
+
+TEST(ControlEventsTest, TextSliderAndCheckBoxFireOnChangeOnly) {
+  QLineEdit edit("0");
+  QSignalSpy text_changes(&edit, &QLineEdit::textChanged);
+  edit.setText("0");
+  edit.setText("5");
+  EXPECT_EQ(text_changes.count(), 1);
+
+  QSlider slider(Qt::Horizontal);
+  slider.setRange(0, 255);
+  QSignalSpy moves(&slider, &QSlider::valueChanged);
+  slider.setValue(0);
+  slider.setValue(400);
+  EXPECT_EQ(slider.value(), 255) << "a position set by the program is clamped first";
+  slider.setValue(255);
+  EXPECT_EQ(moves.count(), 1);
+
+  QCheckBox box;
+  QSignalSpy clicks(&box, &QCheckBox::toggled);
+  box.setChecked(false);
+  box.setChecked(true);
+  box.setChecked(true);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ControlEventsTest, RadioGroupClicksOnlyWhenTheSelectionChanges) {
+  RadioGroup group("g", {"a", "b", "c", "d"}, 2, 0, nullptr);
+  group.resize(113, 59);
+  group.show();
+  QSignalSpy clicks(&group, &RadioGroup::Clicked);
+  QTest::mouseClick(group.Button(0), Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 0) << "the selected item clicked again";
+  QTest::mouseClick(group.Button(3), Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(group.ItemIndex(), 3);
+  // Only the selected item is a stop of the Tab order.
+  EXPECT_EQ(group.Button(3)->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(group.Button(0)->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST(ControlEventsTest, PickerSelectsUnderThePointerClampedAndFiresOnNewColoursOnly) {
+  ColorPickerHS picker(nullptr);
+  picker.resize(100, 41);
+  picker.show();
+  EXPECT_EQ(picker.SelectedColor(), 0xFF00FF00u);
+  EXPECT_NEAR(picker.Selection().hue, 1.0 / 3, 1e-6);
+  EXPECT_EQ(picker.Selection().saturation, 1.0);
+  QSignalSpy changes(&picker, &ColorPickerHS::Changed);
+  picker.SetSelectedColor(0xFF00FF00);
+  EXPECT_EQ(changes.count(), 0);
+
+  struct Case {
+    QPoint at;
+    TColor32 colour;
+  };
+  const Case cases[] = {
+      {{100, 0}, Rgb(255, 0, 0)},     // the right edge: hue 1 is red again
+      {{50, 0}, Rgb(0, 255, 255)},    // hue one half
+      {{0, 41}, Rgb(128, 128, 128)},  // bottom edge: grey at lightness one half
+  };
+  for (const Case& c : cases) {
+    QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, c.at);
+    QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, c.at);
+    EXPECT_EQ(picker.SelectedColor(), c.colour) << c.at.x() << "," << c.at.y();
+  }
+  EXPECT_EQ(changes.count(), 3);
+  // A drag beyond the field is clamped to its edge.
+  QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, {10, 10});
+  QMouseEvent drag(QEvent::MouseMove, QPointF(-40, -40), picker.mapToGlobal(QPointF(-40, -40)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&picker, &drag);
+  EXPECT_EQ(picker.SelectedColor(), Rgb(255, 0, 0));
+  const int before = changes.count();
+  QApplication::sendEvent(&picker, &drag);
+  EXPECT_EQ(changes.count(), before) << "the same colour again";
+}
+
+TEST(ControlEventsTest, PickerMarkerIsACircleOfTheSelectedColourOutlinedInBlack) {
+  ColorPickerHS picker(nullptr);
+  picker.resize(100, 41);
+  const QImage shot = picker.grab().toImage();
+  // The marker at (33.3, 0): its inside is green, its outline dark; far away the field shows.
+  EXPECT_EQ(shot.pixel(33, 2) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_LT(qGray(shot.pixel(33, 4)), 80);
+  EXPECT_EQ(QColor(shot.pixel(0, 20)).hue(), 0) << "red at the left edge";
+}
+
+TEST(ControlEventsTest, SpinEditTakesOnlyNumberKeysAndStepsWithoutBounds) {
+  SpinEdit spin(nullptr);
+  spin.resize(112, 22);
+  spin.SetValue(1);
+  spin.show();
+  QSignalSpy changes(&spin, &SpinEdit::Changed);
+  QLineEdit* editor = spin.Editor();
+  editor->setFocus();
+  editor->end(false);
+  QTest::keyClicks(editor, "2a-");
+  EXPECT_EQ(spin.Text(), "12-") << "the letter is refused";
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  EXPECT_EQ(spin.Text(), "12");
+  EXPECT_EQ(spin.Value(), 12);
+  QTest::keyClick(editor, Qt::Key_Up);
+  EXPECT_EQ(spin.Text(), "13");
+  QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+  EXPECT_EQ(spin.Text(), "12");
+  spin.SetText("");
+  EXPECT_EQ(spin.Value(), 0) << "a text that spells no integer counts as 0";
+  QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+  EXPECT_EQ(spin.Text(), "-1") << "no lower bound";
+  EXPECT_EQ(changes.count(), 7);
+}
+
+TEST(ControlEventsTest, ArrowPairStepsItsFieldByOneWithinItsRange) {
+  QLineEdit field("299");
+  UpDown pair(Qt::Horizontal, &field, -300, 300, nullptr);
+  pair.resize(24, 21);
+  pair.show();
+  QSignalSpy changes(&field, &QLineEdit::textChanged);
+  QTest::mouseClick(pair.UpButton(), Qt::LeftButton);
+  EXPECT_EQ(field.text(), "300");
+  QTest::mouseClick(pair.UpButton(), Qt::LeftButton);
+  EXPECT_EQ(field.text(), "300") << "nothing happens past the end";
+  EXPECT_EQ(changes.count(), 1);
+  field.setText("-300");
+  QTest::mouseClick(pair.DownButton(), Qt::LeftButton);
+  EXPECT_EQ(field.text(), "-300");
+  // The next step starts from whatever text the field holds.
+  field.setText("7");
+  QTest::mouseClick(pair.DownButton(), Qt::LeftButton);
+  EXPECT_EQ(field.text(), "6");
+  EXPECT_EQ(pair.DownButton()->arrowType(), Qt::LeftArrow);
+  EXPECT_TRUE(pair.UpButton()->autoRepeat());
+}
+
+}  // namespace
+}  // namespace tarvelin::testing
