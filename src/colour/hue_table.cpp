@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 
 #include "colour/error.h"
@@ -57,8 +56,8 @@ void HueTable::LoadHues(const std::string& path) {
 
   std::uint64_t block_count = static_cast<std::uint64_t>(info.st_size) / sizeof(THueGroup);
   if (block_count > INT32_MAX / 8) block_count = INT32_MAX / 8;  // keeps HueCount in range
-  std::vector<THueGroup> groups(block_count);
-  std::memset(groups.data(), 0, groups.size() * sizeof(THueGroup));
+  std::vector<THueGroup> groups(
+      block_count);  // value-initialised: bytes a short read misses stay 0
   ReadUpTo(file.get(), reinterpret_cast<char*>(groups.data()), groups.size() * sizeof(THueGroup));
   groups_ = std::move(groups);
   loaded_ = true;
