@@ -33,6 +33,7 @@ PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidg
   if (!settings.initial_dir.isEmpty()) setDirectory(settings.initial_dir);
   if (!settings.file_name.isEmpty()) selectFile(settings.file_name);
 
+  preview_->setObjectName("preview");
   preview_->setFixedSize(kPreviewSide, kPreviewSide);
   preview_->setAlignment(Qt::AlignCenter);
   preview_->setFrameShape(QFrame::StyledPanel);

@@ -42,8 +42,8 @@ class TForm1 : public QMainWindow {
  public:
   // Creates the window with all its controls and runs FormCreate. hues is the
   // table that WMLoadHues fills from hues_path; both it and dialogs must outlive
-  // the window. Bitmap32List holds the four body images.
-  TForm1(HueTable& hues, std::string hues_path, TBitmap32List Bitmap32List, UserDialogs& dialogs);
+  // the window. bodies are the four body images, kept as Bitmap32List.
+  TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, UserDialogs& dialogs);
 
   // Controls, in creation order, which is their stacking order.
   QLabel* Label1;
