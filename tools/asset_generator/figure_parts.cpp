@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "asset_generator/figure_skeleton.h"
+#include "asset_generator/hands_and_feet.h"
 #include "asset_generator/smooth_path.h"
 
 namespace tarvelin {
@@ -40,14 +41,6 @@ std::vector<QPointF> FaceLine(const Figure& f, const std::vector<XY>& points, do
   return out;
 }
 
-QPainterPath Blob(QPointF centre, double rx, double ry) {
-  // Four arcs through the extremes: a smooth closed path.
-  return SmoothClosedPath({{centre + QPointF(0, -ry)},
-                           {centre + QPointF(rx, 0)},
-                           {centre + QPointF(0, ry)},
-                           {centre + QPointF(-rx, 0)}});
-}
-
 QPainterPath Head(const Figure& f, const BodyShape& s) {
   std::vector<XY> half =
       s.female
@@ -66,6 +59,12 @@ QPainterPath Head(const Figure& f, const BodyShape& s) {
 }
 
 QPainterPath Ear(const Figure& f, const BodyShape& s, double side) {
+  if (s.elf && s.female) {
+    // Longer, so that the point clears her hair.
+    return SmoothClosedPath(FaceContour(
+        f, {{0.3, 0.42}, {0.43, 0.32}, {0.6, 0.12, true}, {0.53, 0.35}, {0.46, 0.54}, {0.35, 0.64}},
+        side));
+  }
   if (s.elf) {
     return SmoothClosedPath(FaceContour(
         f, {{0.3, 0.4}, {0.38, 0.36}, {0.5, 0.2, true}, {0.42, 0.42}, {0.38, 0.58}, {0.31, 0.64}},
@@ -127,8 +126,8 @@ QPainterPath Torso(const Figure& f, const BodyShape& s) {
 
 QPainterPath Arm(const Figure& f, const BodyShape& s, double side) {
   const LimbAxis axis = ArmAxis(f, side);
-  // Limb widths are in heads of a heroic build: the paperdoll reads at small sizes.
-  const double h = f.Px(1) * (s.female ? 1.08 : 1.3) * s.build;
+  const double h = ArmGirth(f);
+  // The outline ends bluntly inside the hand, which is drawn over it.
   const std::vector<LimbStation> stations = {
       {-0.035, 0, 0},
       {-0.01, 0.17 * h, 0.12 * h},
@@ -140,10 +139,8 @@ QPainterPath Arm(const Figure& f, const BodyShape& s, double side) {
       {0.5, 0.17 * h, 0.14 * h},
       {0.6, 0.145 * h, 0.12 * h},
       {kWrist - 0.02, 0.1 * h, 0.09 * h},
-      {kWrist + 0.03, 0.12 * h, 0.1 * h},
-      {0.88, 0.14 * h, 0.11 * h},
-      {0.96, 0.1 * h, 0.07 * h},
-      {1.0, 0, 0},
+      {kWrist + 0.03, 0.1 * h, 0.088 * h},
+      {kWrist + 0.05, 0.09 * h, 0.08 * h},
   };
   return LimbPath(axis.start, axis.end, stations, side > 0);
 }
@@ -161,21 +158,6 @@ QPainterPath Leg(const Figure& f, const BodyShape& s, double side) {
       {1.03, 0.11 * h, 0.1 * h},
   };
   return LimbPath(axis.start, axis.end, stations, side > 0);
-}
-
-QPainterPath Foot(const Figure& f, const BodyShape& s, double side) {
-  const double k = s.female ? 0.88 : 1.0;
-  const auto p = [&](double dx, double y) { return f.Body(side * (0.46 + dx * k), y); };
-  return SmoothClosedPath({{p(-0.11, 7.0)},
-                           {p(0.1, 7.0)},
-                           {p(0.13, 7.14)},
-                           {p(0.16, 7.32)},
-                           {p(0.19, 7.46)},
-                           {p(0.13, 7.5)},
-                           {p(-0.02, 7.5)},
-                           {p(-0.14, 7.48)},
-                           {p(-0.16, 7.38)},
-                           {p(-0.12, 7.18)}});
 }
 
 QPainterPath HairCap(const Figure& f, const BodyShape& s) {
@@ -254,8 +236,17 @@ void AddFace(const Figure& f, const BodyShape& s, FigureParts& parts) {
   parts.marks.push_back({Blob(f.Face(0.04, 0.71), f.Px(0.06), f.Px(0.02)), 0, 0.35, 0.6});
   // Mouth and chin.
   parts.relief.push_back({Blob(f.Face(0, 0.8), f.Px(0.12), f.Px(0.05)), 0, 0.6, 0.6});
+  if (s.female) {
+    // Fuller lips: a darker upper lip and a raised lower lip below the parting.
+    parts.marks.push_back({SmoothClosedPath(FaceContour(
+                               f, {{-0.11, 0.8}, {-0.04, 0.772}, {0.04, 0.772}, {0.11, 0.8}}, 1)),
+                           0, s.skin * 0.62, 0.85});
+    parts.marks.push_back(
+        {Blob(f.Face(0, 0.825), f.Px(0.085), f.Px(0.028)), 0, s.skin * 0.78, 0.8});
+    parts.relief.push_back({Blob(f.Face(0, 0.83), f.Px(0.08), f.Px(0.03)), 0, 0.7, 0.4});
+  }
   parts.marks.push_back({SmoothOpenPath(FaceLine(f, {{-0.1, 0.8}, {0, 0.81}, {0.1, 0.8}}, 1)),
-                         f.Px(0.035), 0.3, s.female ? 0.9 : 0.7});
+                         f.Px(s.female ? 0.03 : 0.035), 0.3, s.female ? 0.9 : 0.7});
   parts.relief.push_back({Blob(f.Face(0, 0.93), f.Px(0.1), f.Px(0.05)), 0, 0.6, 0.8});
 }
 
@@ -279,12 +270,28 @@ void AddTorsoRelief(const Figure& f, const BodyShape& s, FigureParts& parts) {
                                                                {side * 0.62, 2.02},
                                                                {side * 0.38, 2.12},
                                                                {side * 0.08, 2.08}})),
-                              0, 1.6 * m, 1.1});
-      // The rows of the abdomen either side of the midline.
-      for (double row : {2.42, 2.68, 2.94}) {
+                              0, 1.7 * m, 1.25});
+      // The abdomen as one soft column a side, barely parted across, and the
+      // obliques swelling over the hips: a suggestion, not a drawn grid.
+      parts.relief.push_back({SmoothClosedPath(BodyContour(f, {{side * 0.04, 2.2},
+                                                               {side * 0.2, 2.22},
+                                                               {side * 0.25, 2.62},
+                                                               {side * 0.2, 3.02},
+                                                               {side * 0.07, 3.12},
+                                                               {side * 0.03, 2.7}})),
+                              0, 1.0 * m, 1.3});
+      for (double row : {2.47, 2.76}) {
         parts.relief.push_back(
-            {Blob(f.Body(side * 0.14, row), f.Px(0.09), f.Px(0.1)), 0, 0.4 * m, 1.0});
+            {SmoothOpenPath(
+                 BodyLine(f, {{0.05, row + 0.02}, {0.14, row}, {0.23, row + 0.02}}, side)),
+             f.Px(0.03), -0.45 * m, 0.8});
       }
+      parts.relief.push_back({SmoothClosedPath(BodyContour(f, {{side * 0.4, 2.42},
+                                                               {side * 0.58, 2.52},
+                                                               {side * 0.62, 2.95},
+                                                               {side * 0.5, 3.12},
+                                                               {side * 0.38, 2.8}})),
+                              0, 0.7 * m, 1.7});
       parts.marks.push_back(
           {Blob(f.Body(side * 0.38, 1.98), f.Px(0.025), f.Px(0.02)), 0, 0.45, 0.5});
     }
@@ -295,10 +302,10 @@ void AddTorsoRelief(const Figure& f, const BodyShape& s, FigureParts& parts) {
     // Ribcage edge and waist.
     parts.relief.push_back(
         {SmoothOpenPath(BodyLine(f, {{0.1, 2.2}, {0.35, 2.3}, {0.55, 2.5}}, side)), f.Px(0.05),
-         -0.4 * m, 0.9});
+         -0.4 * m, 1.3});
   }
-  parts.relief.push_back({SmoothOpenPath(BodyLine(f, {{0, 2.15}, {0, 2.6}, {0, 3.2}}, 1)),
-                          f.Px(0.04), -0.6 * (0.3 + m), 0.7});
+  parts.relief.push_back({SmoothOpenPath(BodyLine(f, {{0, 2.15}, {0, 2.6}, {0, 3.0}}, 1)),
+                          f.Px(0.04), -0.4 * (0.3 + m), 1.0});
   parts.relief.push_back({Blob(f.Body(0, 1.42), f.Px(0.05), f.Px(0.04)), 0, -0.8, 0.5});
   parts.relief.push_back({Blob(f.Body(0, 3.07), f.Px(0.035), f.Px(0.04)), 0, -1.2, 0.4});
   parts.marks.push_back({Blob(f.Body(0, 3.08), f.Px(0.02), f.Px(0.03)), 0, 0.35, 0.7});
@@ -315,13 +322,6 @@ void AddLimbRelief(const Figure& f, const BodyShape& s, double side, FigureParts
   parts.relief.push_back(
       {Blob(arm.At(0.52) + out * f.Px(0.03), f.Px(0.09), f.Px(0.2)), 0, 0.6 * m, 1.0});
   parts.relief.push_back({Blob(arm.At(kElbow), f.Px(0.08), f.Px(0.04)), 0, -0.5, 0.7});
-  // Fingers: the hand seen from the thumb side, with the thumb lying in front.
-  parts.marks.push_back(
-      {SmoothOpenPath({arm.At(0.85) - out * f.Px(0.02), arm.At(0.95) - out * f.Px(0.05)}),
-       f.Px(0.025), s.skin * 0.55, 0.7});
-  parts.marks.push_back(
-      {SmoothOpenPath({arm.At(0.86) + out * f.Px(0.05), arm.At(0.97) + out * f.Px(0.03)}),
-       f.Px(0.02), s.skin * 0.6, 0.5});
 
   const LimbAxis leg = LegAxis(f, side);
   const QPointF knee = leg.At(kKnee);
@@ -338,16 +338,6 @@ void AddLimbRelief(const Figure& f, const BodyShape& s, double side, FigureParts
       {Blob(leg.At(0.7) - out * f.Px(0.1), f.Px(0.08), f.Px(0.16)), 0, 0.6, 1.0});
   parts.relief.push_back(
       {SmoothOpenPath({leg.At(0.66), leg.At(0.8), leg.At(0.93)}), f.Px(0.05), 0.5, 0.7});
-  // Ankle bones and the toes.
-  parts.relief.push_back(
-      {Blob(leg.At(0.99) + out * f.Px(0.1), f.Px(0.04), f.Px(0.05)), 0, 0.6, 0.5});
-  parts.relief.push_back(
-      {Blob(leg.At(0.98) - out * f.Px(0.1), f.Px(0.04), f.Px(0.05)), 0, 0.6, 0.5});
-  for (double toe : {-0.06, 0.04}) {
-    parts.marks.push_back({SmoothOpenPath({f.Body(side * (0.46 + toe), 7.4),
-                                           f.Body(side * (0.46 + toe + 0.01), 7.49)}),
-                           f.Px(0.02), s.skin * 0.6, 0.5});
-  }
 }
 
 void AddUnderwear(const Figure& f, const BodyShape& s, FigureParts& parts) {
@@ -410,16 +400,26 @@ FigureParts BuildFigureParts(const BodyShape& s) {
   if (s.female) parts.solids.push_back({HairBack(f), f.Px(0.25), -f.Px(0.2), s.hair});
   for (double side : {-1.0, 1.0}) {
     parts.solids.push_back({Leg(f, s, side), f.Px(0.3), 0, s.skin});
-    parts.solids.push_back({Foot(f, s, side), f.Px(0.12), 0, s.skin});
+    AddFoot(f, side, parts);
   }
   parts.solids.push_back({Torso(f, s), f.Px(0.55), 0, s.skin});
-  for (double side : {-1.0, 1.0}) parts.solids.push_back({Arm(f, s, side), f.Px(0.16), 0, s.skin});
+  for (double side : {-1.0, 1.0}) {
+    parts.solids.push_back({Arm(f, s, side), f.Px(0.16), 0, s.skin});
+    AddHand(f, side, parts);
+  }
   parts.solids.push_back({Neck(f, s), f.Px(0.2), 0, s.skin});
   // Human ears lie behind the head's outline (and a woman's hair); an elf's
   // pointed ears stand out through the hair.
   const auto add_ears = [&] {
     for (double side : {-1.0, 1.0}) {
-      parts.solids.push_back({Ear(f, s, side), f.Px(0.05), s.elf ? f.Px(0.35) : 0, s.skin * 0.95});
+      const QPainterPath ear = Ear(f, s, side);
+      const double albedo = s.skin * 0.95;
+      parts.solids.push_back({ear, f.Px(0.05), s.elf ? f.Px(s.female ? 0.45 : 0.35) : 0, albedo});
+      if (s.elf && s.female) {
+        // The ear's shadow on the hair behind it, then the ear painted back over it.
+        parts.marks.push_back({ear.translated(f.Px(0.04), f.Px(0.05)), 0, s.hair * 0.4, 0.8});
+        parts.marks.push_back({ear, 0, albedo, 1});
+      }
     }
   };
   if (!s.elf) add_ears();

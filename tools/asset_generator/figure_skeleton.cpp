@@ -40,7 +40,12 @@ LimbAxis ArmAxis(const Figure& figure, double side) {
 
 LimbAxis LegAxis(const Figure& figure, double side) {
   const BodyShape& s = figure.Shape();
-  return {figure.Body(side * (s.female ? 0.38 : 0.35), 3.35), figure.Body(side * 0.46, 7.08)};
+  return {figure.Body(side * (s.female ? 0.38 : 0.35), 3.35), figure.Body(side * 0.46, 7.0)};
+}
+
+double ArmGirth(const Figure& figure) {
+  const BodyShape& s = figure.Shape();
+  return figure.Px(1) * (s.female ? 1.08 : 1.3) * s.build;
 }
 
 }  // namespace tarvelin

@@ -50,4 +50,8 @@ inline constexpr double kKnee = 0.56;
 LimbAxis ArmAxis(const Figure& figure, double side);
 LimbAxis LegAxis(const Figure& figure, double side);
 
+// The frame pixels in which the arm's and the hand's half-widths are given:
+// heads of a heroic build, since the paperdoll must read at small sizes.
+double ArmGirth(const Figure& figure);
+
 }  // namespace tarvelin

@@ -84,11 +84,13 @@ QLinearGradient LitFrom(const Figure& f, const QColor& light, const QColor& dark
 QPainterPath Sleeve(const Figure& f, double side) {
   const LimbAxis arm = ArmAxis(f, side);
   const QPointF across(side * f.Px(1), 0);
-  return SmoothClosedPath({{arm.At(-0.04) - across * 0.05},
-                           {arm.At(0.02) + across * 0.3},
-                           {arm.At(0.3) + across * 0.27, true},
-                           {arm.At(0.33) - across * 0.24, true},
-                           {arm.At(0.14) - across * 0.3}});
+  return SmoothClosedPath(
+      {{arm.At(-0.04) - across * 0.05},
+       {arm.At(0.02) + across * 0.3},
+       {arm.At(0.3) + across * 0.27, true},
+       // Well inside the body, so that the union leaves no sliver at the armpit.
+       {arm.At(0.33) - across * 0.36, true},
+       {arm.At(0.14) - across * 0.3}});
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ QPainterPath SmoothOpenPath(const std::vector<QPointF>& points) {
   return path;
 }
 
+QPainterPath Blob(QPointF centre, double rx, double ry) {
+  return SmoothClosedPath({{centre + QPointF(0, -ry)},
+                           {centre + QPointF(rx, 0)},
+                           {centre + QPointF(0, ry)},
+                           {centre + QPointF(-rx, 0)}});
+}
+
 QPainterPath MirroredPath(const std::vector<ContourPoint>& right_half, double axis) {
   std::vector<ContourPoint> whole = right_half;
   // The mirror runs back up the other side; points on the axis are not doubled.

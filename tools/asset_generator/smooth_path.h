@@ -21,6 +21,9 @@ QPainterPath SmoothClosedPath(const std::vector<ContourPoint>& points);
 // An open curve through the points, for strokes such as collarbones and folds.
 QPainterPath SmoothOpenPath(const std::vector<QPointF>& points);
 
+// A smooth oval through the four extremes of the ellipse of radii rx and ry.
+QPainterPath Blob(QPointF centre, double rx, double ry);
+
 // The right half of a figure's contour, listed from the top of the centre line
 // down, made whole by its mirror image about the vertical line x = axis.
 QPainterPath MirroredPath(const std::vector<ContourPoint>& right_half, double axis);
