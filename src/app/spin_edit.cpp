@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include "app/arrow_button.h"
 #include "image/hue_number.h"
 
 namespace tarvelin {
@@ -21,14 +22,6 @@ bool IsAcceptedKey(const QKeyEvent& key) {
   const QChar c = text.front();
   return c.isDigit() || c == u'+' || c == u'-' || text == QLocale().decimalPoint() ||
          c.unicode() < 0x20;
-}
-
-QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setArrowType(arrow);
-  button->setAutoRepeat(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
 }
 
 }  // namespace

@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/up_down.h"
 
+#include "app/arrow_button.h"
+
 namespace tarvelin {
-
-namespace {
-
-QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setArrowType(arrow);
-  button->setAutoRepeat(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
-
-}  // namespace
 
 UpDown::UpDown(Qt::Orientation orientation, QLineEdit* buddy, int min, int max, QWidget* parent)
     : QWidget(parent),

@@ -10,24 +10,11 @@
 #include <filesystem>
 
 #include "colour/error.h"
+#include "colour/file_descriptor.h"
 
 namespace tarvelin {
 
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Reads up to size bytes; a short read is not an error, the rest stays as it was.
 void ReadUpTo(int fd, char* data, std::size_t size) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "colour/error.h"
+#include "colour/file_descriptor.h"
 
 namespace tarvelin {
 
@@ -42,22 +43,6 @@ void WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     done += static_cast<std::size_t>(n);
   }
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 // The temporary file that becomes the target, made under an unpredictable name
 // beside it with the mode a new file gets (0666 less the umask). Removed when it
