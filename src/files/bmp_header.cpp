@@ -73,7 +73,10 @@ BmpHeader ParseBmpHeader(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + 4) throw Error(kStreamReadError);
   if (file[0] != 'B' || file[1] != 'M') throw Error(kBitmapNotValid);
   const std::uint32_t size = ReadUint32Le(file, kFileHeaderSize);
-  if (!IsKnownHeaderSize(size)) throw Error(kBitmapNotValid);
+  // A header of unknown size that still holds the 40-byte fields serves the plain
+  // 32-bit path, which looks at nothing else; no other layout is decoded from it.
+  const bool known = IsKnownHeaderSize(size);
+  if (!known && size < kInfoHeaderSize) throw Error(kBitmapNotValid);
   if (file.size() < kFileHeaderSize + size) throw Error(kStreamReadError);
 
   BmpHeader header;
@@ -84,6 +87,7 @@ BmpHeader ParseBmpHeader(std::span<const std::uint8_t> file) {
   } else {
     ParseInfoHeader(file, size, header);
   }
+  if (!known) header.encoding = BmpEncoding::kUnsupported;
   return header;
 }
 

@@ -60,6 +60,10 @@ TEST(DecodeBmp, Plain32KeepsTheFourthByteAsAlphaAndFollowsTheHeightsSign) {
       DecodeBmp(BmpBytes({.width = 1, .height = 2, .bit_count = 32, .pixels = rows}));
   EXPECT_EQ(PixelsOf(bottom_up),
             (std::vector<TColor32>{Color32(6, 5, 4, 255), Color32(3, 2, 1, 0)}));
+  // The plain path looks at planes, bits and compression only, whatever the header's size.
+  const TBitmap32 odd_header = DecodeBmp(
+      BmpBytes({.width = 1, .height = -2, .bit_count = 32, .header_size = 66, .pixels = rows}));
+  EXPECT_EQ(PixelsOf(odd_header), PixelsOf(top_down));
 }
 
 TEST(DecodeBmp, ImagesWithoutPixelsAreEmpty) {
@@ -222,6 +226,8 @@ TEST(DecodeBmp, Failures) {
   constexpr const char* kReadError = "Stream read error";
   std::vector<std::uint8_t> not_bm = BmpBytes({});
   not_bm[1] = 'A';
+  std::vector<std::uint8_t> endless_header = BmpBytes({.bit_count = 32});
+  std::fill_n(endless_header.begin() + 14, 4, 0xFF);
   std::vector<std::uint8_t> huffman =
       BmpBytes({.bit_count = 1, .compression = 3, .header_size = 64});
   struct Case {
@@ -239,7 +245,8 @@ TEST(DecodeBmp, Failures) {
       {"rle8 at 4 bits", BmpBytes({.bit_count = 4, .compression = 1}), kNotValid},
       {"64 bits", BmpBytes({.bit_count = 64}), kNotValid},
       {"bit fields at 24 bits", BmpBytes({.compression = 3}), kNotValid},
-      {"header size 66", BmpBytes({.header_size = 66}), kNotValid},
+      {"header size 66, 24 bits", BmpBytes({.header_size = 66}), kNotValid},
+      {"header size past the end", endless_header, kReadError},
       {"negative width, 24 bits", BmpBytes({.width = -1}), kNotValid},
       {"file header only", Prefix(BmpBytes({}), 14), kReadError},
       {"info header cut short", Prefix(BmpBytes({}), 40), kReadError},
