@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/png_decode_paths.h"
 
-#include <new>
 #include <vector>
 
 #include "colour/error.h"
@@ -50,8 +49,7 @@ class IdatRunCollector : public PngDataSink {
       for (const auto& piece : pieces_) joined.insert(joined.end(), piece.begin(), piece.end());
       stream = joined;
     }
-    PngImageData data{std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[image_size_]),
-                      image_size_};
+    PngImageData data{AllocateImageBytes(image_size_), image_size_};
     if (!data.bytes || !InflateWhole(stream, {data.bytes.get(), data.size})) return std::nullopt;
     return data;
   }

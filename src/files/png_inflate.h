@@ -10,9 +10,18 @@
 
 namespace tarvelin {
 
+struct FreeBytes {
+  void operator()(std::uint8_t* bytes) const;
+};
+using PngImageBytes = std::unique_ptr<std::uint8_t[], FreeBytes>;
+
+// An uninitialised buffer of size bytes (size > 0) for image data; null when
+// the memory cannot be had.
+PngImageBytes AllocateImageBytes(std::size_t size);
+
 // The inflated image data: exactly the bytes the header calls for.
 struct PngImageData {
-  std::unique_ptr<std::uint8_t[]> bytes;
+  PngImageBytes bytes;
   std::size_t size = 0;
 };
 
@@ -45,7 +54,7 @@ class PngStreamInflater {
   std::size_t image_size_;
   std::size_t produced_ = 0;
   std::size_t capacity_ = 0;
-  std::unique_ptr<std::uint8_t[]> buffer_;
+  PngImageBytes buffer_;
 };
 
 // Inflates a whole zlib stream into out in one call. Returns true only when the

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "files/png_unfilter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/png_errors.h"
 
@@ -56,10 +62,121 @@ void UnfilterPaeth(std::uint8_t* row, const std::uint8_t* previous, std::size_t 
   }
 }
 
+#if defined(__SSE2__)
+// Three- and four-byte pixels (8-bit RGB and RGBA, the common large images) are
+// unfiltered a pixel at a time in vector lanes: every byte of a pixel depends on
+// the pixel to its left, so that is as wide as the work goes.
+// Three-byte pixels are put together in a register: a three-byte copy through
+// memory would stall every pixel on store forwarding.
+template <int kStride>
+__m128i LoadPixel(const std::uint8_t* p) {
+  std::int32_t v;
+  if constexpr (kStride == 4) {
+    std::memcpy(&v, p, 4);
+  } else {
+    v = p[0] | p[1] << 8 | p[2] << 16;
+  }
+  return _mm_cvtsi32_si128(v);
+}
+
+template <int kStride>
+void StorePixel(std::uint8_t* p, __m128i pixel) {
+  const std::int32_t v = _mm_cvtsi128_si32(pixel);
+  if constexpr (kStride == 4) {
+    std::memcpy(p, &v, 4);
+  } else {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+    p[2] = static_cast<std::uint8_t>(v >> 16);
+  }
+}
+
+template <int kStride>
+void UnfilterSubPixels(std::uint8_t* row, std::size_t size) {
+  __m128i left = _mm_setzero_si128();
+  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
+    left = _mm_add_epi8(LoadPixel<kStride>(row + i), left);
+    StorePixel<kStride>(row + i, left);
+  }
+}
+
+template <int kStride>
+void UnfilterAveragePixels(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
+  const __m128i one = _mm_set1_epi8(1);
+  __m128i left = _mm_setzero_si128();
+  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
+    const __m128i above = LoadPixel<kStride>(previous + i);
+    // _mm_avg_epu8 rounds up; the filter wants the mean rounded down.
+    const __m128i mean =
+        _mm_sub_epi8(_mm_avg_epu8(left, above), _mm_and_si128(_mm_xor_si128(left, above), one));
+    left = _mm_add_epi8(LoadPixel<kStride>(row + i), mean);
+    StorePixel<kStride>(row + i, left);
+  }
+}
+
+__m128i Abs16(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+
+__m128i Select(__m128i mask, __m128i if_set, __m128i otherwise) {
+  return _mm_or_si128(_mm_and_si128(mask, if_set), _mm_andnot_si128(mask, otherwise));
+}
+
+template <int kStride>
+void UnfilterPaethPixels(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i left = zero;        // a, widened to 16 bits
+  __m128i upper_left = zero;  // c
+  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
+    const __m128i above = _mm_unpacklo_epi8(LoadPixel<kStride>(previous + i), zero);  // b
+    const __m128i pa_signed = _mm_sub_epi16(above, upper_left);
+    const __m128i pb_signed = _mm_sub_epi16(left, upper_left);
+    const __m128i pa = Abs16(pa_signed);
+    const __m128i pb = Abs16(pb_signed);
+    const __m128i pc = Abs16(_mm_add_epi16(pa_signed, pb_signed));
+    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    const __m128i predictor = Select(_mm_cmpeq_epi16(pa, smallest), left,
+                                     Select(_mm_cmpeq_epi16(pb, smallest), above, upper_left));
+    const __m128i sum =
+        _mm_add_epi8(LoadPixel<kStride>(row + i), _mm_packus_epi16(predictor, predictor));
+    StorePixel<kStride>(row + i, sum);
+    left = _mm_unpacklo_epi8(sum, zero);
+    upper_left = above;
+  }
+}
+
+// Returns whether the row was done here.
+bool UnfilterPixels(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* previous,
+                    std::size_t size, std::size_t stride) {
+  if (stride != 3 && stride != 4) return false;
+  const bool wide = stride == 4;
+  switch (filter) {
+    case kSub:
+      wide ? UnfilterSubPixels<4>(row, size) : UnfilterSubPixels<3>(row, size);
+      return true;
+    case kAverage:
+      if (previous == nullptr) return false;
+      wide ? UnfilterAveragePixels<4>(row, previous, size)
+           : UnfilterAveragePixels<3>(row, previous, size);
+      return true;
+    case kPaeth:
+      if (previous == nullptr) return false;
+      wide ? UnfilterPaethPixels<4>(row, previous, size)
+           : UnfilterPaethPixels<3>(row, previous, size);
+      return true;
+    default:
+      return false;
+  }
+}
+#else
+bool UnfilterPixels(std::uint8_t, std::uint8_t*, const std::uint8_t*, std::size_t, std::size_t) {
+  return false;
+}
+#endif
+
 }  // namespace
 
 void UnfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* previous,
                  std::size_t size, std::size_t stride) {
+  if (UnfilterPixels(filter, row, previous, size, stride)) return;
   switch (filter) {
     case kNone:
       return;

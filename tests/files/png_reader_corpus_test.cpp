@@ -37,6 +37,7 @@ struct RawImage {
   int colour_type = 0;
   int channels = 0;
   std::vector<Bytes> rows;
+  std::vector<png_bytep> row_pointers;
   std::vector<png_color> palette;
   std::vector<std::uint8_t> palette_alpha;
   bool has_trns = false;
@@ -81,9 +82,9 @@ bool ReadWithLibpng(const Bytes& file, RawImage& image) {
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   image.rows.assign(image.height, Bytes(png_get_rowbytes(png, info)));
-  std::vector<png_bytep> row_pointers;
-  for (Bytes& row : image.rows) row_pointers.push_back(row.data());
-  png_read_image(png, row_pointers.data());
+  // Held by image, not here: a libpng error jumps past the destructors of locals.
+  for (Bytes& row : image.rows) image.row_pointers.push_back(row.data());
+  png_read_image(png, image.row_pointers.data());
   png_read_end(png, info);
 
   png_colorp palette = nullptr;
