@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint64_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
 constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint64_t kPlainHeaderEnd = kFileHeaderSize + kInfoHeaderSize;
 
 // 40, 52 and 56 bytes are Windows headers; the other sizes from 16 to 64 are
 // OS/2 2.x headers, which may be cut short after any field.
@@ -69,14 +70,25 @@ void ParseInfoHeader(std::span<const std::uint8_t> file, std::uint32_t size, Bmp
 
 }  // namespace
 
+std::optional<BmpHeader> ParsePlainBmp32Header(std::span<const std::uint8_t> file) {
+  if (file.size() < kPlainHeaderEnd || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  if (ReadUint16Le(file, 26) != 1 || ReadUint16Le(file, 28) != 32 || ReadUint32Le(file, 30) != 0) {
+    return std::nullopt;
+  }
+  BmpHeader header;
+  header.width = static_cast<std::int32_t>(ReadUint32Le(file, 18));
+  header.height = static_cast<std::int32_t>(ReadUint32Le(file, 22));
+  header.planes = 1;
+  header.bit_count = 32;
+  header.pixel_offset = ReadUint32Le(file, 10);
+  return header;
+}
+
 BmpHeader ParseBmpHeader(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + 4) throw Error(kStreamReadError);
   if (file[0] != 'B' || file[1] != 'M') throw Error(kBitmapNotValid);
   const std::uint32_t size = ReadUint32Le(file, kFileHeaderSize);
-  // A header of unknown size that still holds the 40-byte fields serves the plain
-  // 32-bit path, which looks at nothing else; no other layout is decoded from it.
-  const bool known = IsKnownHeaderSize(size);
-  if (!known && size < kInfoHeaderSize) throw Error(kBitmapNotValid);
+  if (!IsKnownHeaderSize(size)) throw Error(kBitmapNotValid);
   if (file.size() < kFileHeaderSize + size) throw Error(kStreamReadError);
 
   BmpHeader header;
@@ -87,7 +99,6 @@ BmpHeader ParseBmpHeader(std::span<const std::uint8_t> file) {
   } else {
     ParseInfoHeader(file, size, header);
   }
-  if (!known) header.encoding = BmpEncoding::kUnsupported;
   return header;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace tarvelin {
@@ -30,6 +31,12 @@ struct BmpHeader {
   std::uint64_t palette_offset = 0;
   int palette_entry_size = 4;
 };
+
+// The header of a plain 32-bit BMP: a "BM" file of at least 54 bytes whose planes,
+// bits per pixel and compression, at their offsets in a 40-byte info header, are
+// 1, 32 and 0. These fields decide it whatever the header's size says, and only
+// its width, height and pixel offset are read besides. Empty for any other file.
+std::optional<BmpHeader> ParsePlainBmp32Header(std::span<const std::uint8_t> file);
 
 // Parses the headers at the start of file. Raises "Bitmap image is not valid"
 // when the signature is not "BM" or the header size names no known layout, and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/bmp_reader.h"
 
+#include <optional>
+
 #include "colour/error.h"
 #include "files/bmp_bitfields.h"
 #include "files/bmp_header.h"
@@ -11,10 +13,6 @@
 namespace tarvelin {
 
 namespace {
-
-bool IsPlain32(const BmpHeader& header) {
-  return header.bit_count == 32 && header.compression == 0;
-}
 
 bool IsDecodable(const BmpHeader& header) {
   switch (header.encoding) {
@@ -68,13 +66,13 @@ TBitmap32 DecodeOpaque(std::span<const std::uint8_t> file, const BmpHeader& head
 }  // namespace
 
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file) {
+  if (const std::optional<BmpHeader> plain = ParsePlainBmp32Header(file)) {
+    // A negative width counts as 0.
+    const ImageSize size = SizeOf(plain->width, plain->height);
+    return CopyBmp32Rows(file, *plain, size.width, size.height);
+  }
   const BmpHeader header = ParseBmpHeader(file);
   if (header.planes != 1) throw Error(kBitmapNotValid);
-  if (IsPlain32(header)) {
-    // A negative width counts as 0; no other field matters on this path.
-    const ImageSize size = SizeOf(header.width, header.height);
-    return CopyBmp32Rows(file, header, size.width, size.height);
-  }
   return DecodeOpaque(file, header);
 }
 

@@ -13,15 +13,15 @@ namespace tarvelin {
 inline constexpr std::uint64_t kMaxBmpFileBytes = 4 * kMaxPixels + (std::uint64_t{16} << 20);
 
 // Decodes a whole BMP file held in memory. A plain 32-bit BMP (planes 1, 32 bits,
-// no compression) keeps its fourth bytes as alpha; every other kind (1, 2, 4 and
-// 8 bits with a palette, 16 and 32 bits with masks, 24 bits, RLE8, RLE4, OS/2
-// headers) is opaque, and its pixels missing from a file that ends early are
-// opaque black. An image with no pixels is 0 x 0. Raises Error with the
-// user-visible message on failure: "Stream read error" when the headers, the
-// palette, the masks or a plain 32-bit image's rows end early, "Bitmap image is
-// not valid" for a file that is no BMP, a planes field other than 1 or a layout
-// that is not decoded (JPEG, PNG, Huffman, RLE24), and the size error of
-// CheckImageSize for an image beyond kMaxPixels, before allocating it.
+// no compression, whatever its header's size) keeps its fourth bytes as alpha;
+// every other kind (1, 2, 4 and 8 bits with a palette, 16 and 32 bits with masks,
+// 24 bits, RLE8, RLE4, OS/2 headers) is opaque, and its pixels missing from a
+// file that ends early are opaque black. An image with no pixels is 0 x 0.
+// Raises Error with the user-visible message on failure: "Stream read error" when
+// the headers, the palette, the masks or a plain 32-bit image's rows end early,
+// "Bitmap image is not valid" for a file that is no BMP, a planes field other
+// than 1 or a layout that is not decoded (JPEG, PNG, Huffman, RLE24), and the size
+// error of CheckImageSize for an image beyond kMaxPixels, before allocating it.
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file);
 
 }  // namespace tarvelin

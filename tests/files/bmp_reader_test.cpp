@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -60,10 +61,15 @@ TEST(DecodeBmp, Plain32KeepsTheFourthByteAsAlphaAndFollowsTheHeightsSign) {
       DecodeBmp(BmpBytes({.width = 1, .height = 2, .bit_count = 32, .pixels = rows}));
   EXPECT_EQ(PixelsOf(bottom_up),
             (std::vector<TColor32>{Color32(6, 5, 4, 255), Color32(3, 2, 1, 0)}));
-  // The plain path looks at planes, bits and compression only, whatever the header's size.
-  const TBitmap32 odd_header = DecodeBmp(
-      BmpBytes({.width = 1, .height = -2, .bit_count = 32, .header_size = 66, .pixels = rows}));
-  EXPECT_EQ(PixelsOf(odd_header), PixelsOf(top_down));
+  // The plain path looks at planes, bits and compression only, whatever the header's
+  // size says: none known, an OS/2 one, or one past the end of the file.
+  for (const std::uint32_t header_size : {66u, 0u, 12u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(header_size);
+    std::vector<std::uint8_t> file =
+        BmpBytes({.width = 1, .height = -2, .bit_count = 32, .pixels = rows});
+    std::copy_n(LeBytes({header_size}).begin(), 4, file.begin() + 14);
+    EXPECT_EQ(PixelsOf(DecodeBmp(file)), PixelsOf(top_down));
+  }
 }
 
 TEST(DecodeBmp, ImagesWithoutPixelsAreEmpty) {
