@@ -158,11 +158,12 @@ void TForm1::CreateControls() {
 void TForm1::CreateDialogs() {
   oPicture.kind = PictureDialogKind::kOpen;
   oPicture.title = "Jméno a umístění obrázku :";
-  oPicture.filters = {"Všechny podporované formáty (bmp, png) (*.bmp *.png)", "Bitmap (*.bmp)",
-                      "Portable Network Graphic (*.png)"};
+  oPicture.filters = {{"Všechny podporované formáty (bmp, png)", "*.bmp *.png"},
+                      {"Bitmap (*.bmp)", "*.bmp"},
+                      {"Portable Network Graphic (*.png)", "*.png"}};
   sPicture.kind = PictureDialogKind::kSave;
   sPicture.title = "Jméno a umístění obrázku :";
-  sPicture.filters = {"Bitmap (*.bmp)"};
+  sPicture.filters = {{"Bitmap (*.bmp)", "*.bmp"}};
 }
 
 void TForm1::SetTabOrder() {

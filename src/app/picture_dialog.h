@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tarvelin {
 
@@ -11,12 +11,20 @@ enum class PictureDialogKind {
   kSave,  // asks before replacing an existing file
 };
 
+// One entry of a dialog's filter list: the text that the list shows, exactly,
+// and the name patterns that it selects, separated by blanks ("*.bmp *.png").
+struct PictureFilter {
+  QString description;
+  QString patterns;
+  bool operator==(const PictureFilter&) const = default;
+};
+
 // The settings of a picture file dialog and what its last confirmed showing left.
 // No default extension: a name typed without one comes back as typed.
 struct TPictureDialog {
   PictureDialogKind kind = PictureDialogKind::kOpen;
   QString title;
-  QStringList filters;   // Qt name filters, "Description (*.a *.b)"
+  QList<PictureFilter> filters;
   int filter_index = 1;  // 1-based, as shown first; a confirmed choice keeps the one selected
   QString file_name;     // the initial name; the confirmed path afterwards
   QString initial_dir;   // empty: the folder of file_name, or the dialog's own default

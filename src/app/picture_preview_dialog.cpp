@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kPreviewSide = 160;
 
+// Qt's form of a filter: the patterns in parentheses after the description.
+QString NameFilter(const PictureFilter& filter) {
+  return filter.description + " (" + filter.patterns + ")";
+}
+
 }  // namespace
 
 PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidget* parent)
@@ -26,9 +31,14 @@ PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidg
   } else {
     setAcceptMode(QFileDialog::AcceptSave);
   }
-  setNameFilters(settings.filters);
-  if (settings.filter_index >= 1 && settings.filter_index <= settings.filters.size()) {
-    selectNameFilter(settings.filters[settings.filter_index - 1]);
+  // The list shows each description as written: Qt strips only the patterns
+  // that NameFilter appends, not parentheses of the description's own.
+  setOption(QFileDialog::HideNameFilterDetails);
+  QStringList name_filters;
+  for (const PictureFilter& filter : settings.filters) name_filters << NameFilter(filter);
+  setNameFilters(name_filters);
+  if (settings.filter_index >= 1 && settings.filter_index <= name_filters.size()) {
+    selectNameFilter(name_filters[settings.filter_index - 1]);
   }
   if (!settings.initial_dir.isEmpty()) setDirectory(settings.initial_dir);
   if (!settings.file_name.isEmpty()) selectFile(settings.file_name);
@@ -46,8 +56,15 @@ PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidg
 void PicturePreviewDialog::StoreChoice(TPictureDialog& settings) const {
   const QStringList chosen = selectedFiles();
   settings.file_name = chosen.isEmpty() ? QString() : chosen.front();
-  const int index = settings.filters.indexOf(selectedNameFilter());
-  if (index >= 0) settings.filter_index = index + 1;
+  // Qt versions differ in whether the selected filter comes with its patterns.
+  const QString selected = selectedNameFilter();
+  for (qsizetype i = 0; i < settings.filters.size(); ++i) {
+    const PictureFilter& filter = settings.filters[i];
+    if (selected == NameFilter(filter) || selected == filter.description) {
+      settings.filter_index = static_cast<int>(i) + 1;
+      break;
+    }
+  }
 }
 
 void PicturePreviewDialog::ShowPreview(const QString& path) {

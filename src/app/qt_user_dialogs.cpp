@@ -13,6 +13,8 @@ namespace {
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // A message quotes file names, which may hold "<" or "&": never read it as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -49,7 +49,7 @@ TEST_F(ExportTest, WritesTheItemAsDrawnOverBlackWithoutTheBody) {
   const TPictureDialog& dialog = dialogs_.shown.back();
   EXPECT_EQ(dialog.kind, PictureDialogKind::kSave);
   EXPECT_EQ(dialog.title, "Jméno a umístění obrázku :");
-  EXPECT_EQ(dialog.filters, QStringList{"Bitmap (*.bmp)"});
+  EXPECT_EQ(dialog.filters, (QList<PictureFilter>{{"Bitmap (*.bmp)", "*.bmp"}}));
   EXPECT_EQ(dialog.initial_dir.toStdString(), dir_.path().string() + "/");
   EXPECT_EQ(dialog.file_name, "item.png.bmp") << "only the last extension is replaced";
   EXPECT_EQ(f.oPicture.file_name.toStdString(), out);

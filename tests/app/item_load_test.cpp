@@ -55,8 +55,10 @@ TEST_F(ItemLoadTest, OpenDialogSettingsAndTheCurrentItemFileAsItsInitialName) {
   const TPictureDialog& first = dialogs_.shown[0];
   EXPECT_EQ(first.kind, PictureDialogKind::kOpen);
   EXPECT_EQ(first.title, "Jméno a umístění obrázku :");
-  EXPECT_EQ(first.filters, (QStringList{"Všechny podporované formáty (bmp, png) (*.bmp *.png)",
-                                        "Bitmap (*.bmp)", "Portable Network Graphic (*.png)"}));
+  EXPECT_EQ(first.filters,
+            (QList<PictureFilter>{{"Všechny podporované formáty (bmp, png)", "*.bmp *.png"},
+                                  {"Bitmap (*.bmp)", "*.bmp"},
+                                  {"Portable Network Graphic (*.png)", "*.png"}}));
   EXPECT_EQ(first.filter_index, 1);
   EXPECT_TRUE(first.file_name.isEmpty());
   EXPECT_EQ(dialogs_.shown[1].file_name.toStdString(), path);

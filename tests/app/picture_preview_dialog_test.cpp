@@ -2,16 +2,24 @@
 // The picture dialog: its settings, the preview beside the file list, the choice it keeps.
 #include "app/picture_preview_dialog.h"
 
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
 namespace {
 
+const QList<PictureFilter> kOpenFilters = {
+    {"Všechny podporované formáty (bmp, png)", "*.bmp *.png"},
+    {"Bitmap (*.bmp)", "*.bmp"},
+    {"Portable Network Graphic (*.png)", "*.png"}};
+
 TPictureDialog OpenSettings(const QString& file_name) {
   TPictureDialog settings;
   settings.title = "Jméno a umístění obrázku :";
-  settings.filters = {"Všechny podporované formáty (bmp, png) (*.bmp *.png)", "Bitmap (*.bmp)",
-                      "Portable Network Graphic (*.png)"};
+  settings.filters = kOpenFilters;
   settings.filter_index = 2;
   settings.file_name = file_name;
   return settings;
@@ -24,13 +32,52 @@ TEST(PicturePreviewDialogTest, TakesItsSettingsAndKeepsTheSelectedFilter) {
   EXPECT_EQ(dialog.windowTitle(), "Jméno a umístění obrázku :");
   EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
   EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile) << "no must-exist test";
-  EXPECT_EQ(dialog.selectedNameFilter(), "Bitmap (*.bmp)");
   EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
-  dialog.selectNameFilter("Portable Network Graphic (*.png)");
-  TPictureDialog kept = OpenSettings(item);
-  dialog.StoreChoice(kept);
-  EXPECT_EQ(kept.filter_index, 3);
-  EXPECT_EQ(kept.file_name, item);
+  // The list shows each description exactly as written, patterns and all.
+  auto* list = dialog.findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(list, nullptr);
+  QStringList shown;
+  for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+  EXPECT_EQ(shown, (QStringList{"Všechny podporované formáty (bmp, png)", "Bitmap (*.bmp)",
+                                "Portable Network Graphic (*.png)"}));
+  EXPECT_EQ(list->currentIndex(), 1);
+  for (int picked : {3, 1, 2}) {
+    list->setCurrentIndex(picked - 1);
+    TPictureDialog kept = OpenSettings(item);
+    dialog.StoreChoice(kept);
+    EXPECT_EQ(kept.filter_index, picked);
+    EXPECT_EQ(kept.file_name, item);
+  }
+}
+
+TEST(PicturePreviewDialogTest, SaveKindAsksBeforeReplacingAnExistingFile) {
+  TempDir dir;
+  WriteFile(dir.File("out.bmp"), {1});
+  TPictureDialog settings;
+  settings.kind = PictureDialogKind::kSave;
+  settings.filters = {{"Bitmap (*.bmp)", "*.bmp"}};
+  settings.initial_dir = QString::fromStdString(dir.path().string());
+  settings.file_name = "out.bmp";
+  PicturePreviewDialog dialog(settings, nullptr);
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+  QString question;
+  bool open_after_no = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = box->text();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    // Confirms the proposed name, as the Save button does.
+    QMetaObject::invokeMethod(&dialog, "accept");
+    open_after_no = dialog.isVisible();
+    dialog.reject();
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_TRUE(question.contains("out.bmp")) << question;
+  EXPECT_TRUE(open_after_no) << "answering No keeps the dialog open";
 }
 
 TEST(PicturePreviewDialogTest, PreviewsReadableFilesAndStaysBlankForOthers) {

@@ -41,6 +41,23 @@ TEST_F(SceneTest, ChoosingABodyShowsItAndLeavesTheSaveControls) {
   EXPECT_TRUE(SaveOffered());
 }
 
+TEST_F(SceneTest, ArrowKeysChooseABodyAndTheTabStopFollowsTheSelection) {
+  TForm1& f = Start();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QTest::keyClick(f.btnLoad, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.grpGump->Button(0));
+  QTest::keyClick(f.grpGump->Button(0), Qt::Key_Down);
+  EXPECT_EQ(f.grpGump->ItemIndex(), 1);
+  EXPECT_EQ(Shown(kFigureLeft, kFigureTop), BodyGrey(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(f.grpGump->ItemIndex(), 3) << "\"Elfka\" stands right of \"Žena\"";
+  EXPECT_EQ(Shown(kFigureLeft, kFigureTop), BodyGrey(3));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), f.grpGump->Button(3));
+}
+
 TEST_F(SceneTest, ClickTogglesColourModeAndBackWithTheItemUntouched) {
   TForm1& f = Start();
   LoadSmallItem();

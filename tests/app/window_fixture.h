@@ -26,6 +26,12 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
 }
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
+namespace tarvelin {
+inline void PrintTo(const PictureFilter& filter, std::ostream* out) {
+  *out << filter.description << " | " << filter.patterns;
+}
+}  // namespace tarvelin
+
 namespace tarvelin::testing {
 
 // The pixel as a view shows it: its alpha ignored.

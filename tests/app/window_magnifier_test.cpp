@@ -67,6 +67,18 @@ TEST_F(WindowMagnifierTest, ZoomBarRefreshesAtTheLastSampledPoint) {
   EXPECT_EQ(f.MouseX, 130);
 }
 
+TEST_F(WindowMagnifierTest, BodyChoiceAndViewClicksRefreshItOnceThePreviewHasRepainted) {
+  TForm1& f = Start();
+  const QPoint point{kFigureLeft + 5, 100};
+  MoveMouse(f.Image, point);
+  Click(f.grpGump->Button(2));
+  EXPECT_EQ(Magnified(50, 50), BodyGrey(2)) << "the body chosen";
+  Click(f.Image, point);
+  EXPECT_EQ(Magnified(50, 50), Rgb(0, 255, 0)) << "into colour mode";
+  Click(f.Image, point);
+  EXPECT_EQ(Magnified(50, 50), BodyGrey(2)) << "back to the body";
+}
+
 TEST_F(WindowMagnifierTest, PickerChangeInColourModeLeavesTheFormerColourUntilTheNextRefresh) {
   TForm1& f = Start();
   Click(f.Image);
