@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/png_decode_paths.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "colour/error.h"
@@ -34,27 +36,39 @@ class IdatRunCollector : public PngDataSink {
     return false;
   }
 
-  // Inflates the run into the image data. Empty when the run does not hold
-  // exactly the image data in a valid stream.
+  // Whether the run is long enough to inflate to the image data at all.
+  bool CanHoldImageData() const {
+    return image_size_ / kMaxInflateRatio <= CompressedSize() + kInflateSlack;
+  }
+
+  // Inflates the run into out, exactly the image data's size. False when the
+  // run does not hold exactly the image data in a valid stream, or when memory
+  // to join its pieces cannot be had.
+  bool InflateInto(std::span<std::uint8_t> out) const {
+    if (pieces_.size() == 1) return InflateWhole(pieces_.front(), out);
+    const std::size_t compressed = CompressedSize();
+    if (compressed == 0) return false;
+    const PngImageBytes joined = AllocateImageBytes(compressed);
+    if (!joined) return false;
+    std::uint8_t* end = joined.get();
+    for (const auto& piece : pieces_) end = std::copy(piece.begin(), piece.end(), end);
+    return InflateWhole({joined.get(), compressed}, out);
+  }
+
+  // Inflates the run into a buffer of its own; empty on the same failures.
   std::optional<PngImageData> Inflate() const {
-    std::size_t compressed = 0;
-    for (const auto& piece : pieces_) compressed += piece.size();
-    if (image_size_ / kMaxInflateRatio > compressed + kInflateSlack) return std::nullopt;
-    std::vector<std::uint8_t> joined;
-    std::span<const std::uint8_t> stream;
-    if (pieces_.size() == 1) {
-      stream = pieces_.front();
-    } else {
-      joined.reserve(compressed);
-      for (const auto& piece : pieces_) joined.insert(joined.end(), piece.begin(), piece.end());
-      stream = joined;
-    }
     PngImageData data{AllocateImageBytes(image_size_), image_size_};
-    if (!data.bytes || !InflateWhole(stream, {data.bytes.get(), data.size})) return std::nullopt;
+    if (!data.bytes || !InflateInto({data.bytes.get(), data.size})) return std::nullopt;
     return data;
   }
 
  private:
+  std::size_t CompressedSize() const {
+    std::size_t size = 0;
+    for (const auto& piece : pieces_) size += piece.size();
+    return size;
+  }
+
   std::size_t image_size_ = 0;
   std::vector<std::span<const std::uint8_t>> pieces_;
   bool run_closed_ = false;
@@ -76,15 +90,22 @@ class StreamingSink : public PngDataSink {
 
 std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file) {
   IdatRunCollector collector;
-  std::optional<PngImageData> data;
   PngImageInfo info;
+  std::optional<PngPictureInPlace> in_place;
+  std::optional<PngImageData> data;
   try {
     info = WalkPngChunks(file, collector);
-    data = collector.Inflate();
+    if (!collector.CanHoldImageData()) return std::nullopt;
+    in_place = PreparePictureInPlace(info.header);
+    if (in_place) {
+      if (!collector.InflateInto(in_place->data)) return std::nullopt;
+    } else if (!(data = collector.Inflate())) {
+      return std::nullopt;
+    }
   } catch (const Error&) {
     return std::nullopt;
   }
-  if (!data) return std::nullopt;
+  if (in_place) return AssemblePictureInPlace(info, std::move(*in_place));
   return AssemblePicture(info, {data->bytes.get(), data->size});
 }
 

@@ -4,12 +4,7 @@
 #include <libdeflate.h>
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "files/png_errors.h"
 
@@ -19,30 +14,14 @@ namespace {
 
 constexpr std::size_t kFirstCapacity = std::size_t{1} << 16;
 
-#if defined(__linux__)
-constexpr std::size_t kHugePage = std::size_t{1} << 21;
-#endif
-
 struct DecompressorDeleter {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
 }  // namespace
 
-void FreeBytes::operator()(std::uint8_t* bytes) const { std::free(bytes); }
-
 PngImageBytes AllocateImageBytes(std::size_t size) {
-#if defined(__linux__)
-  // A fresh buffer of a large image costs a page fault every 4 KiB, which takes
-  // as long as a good part of the inflating; huge pages cut that 512 times.
-  if (size >= kHugePage) {
-    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-    void* bytes = std::aligned_alloc(kHugePage, rounded);
-    if (bytes != nullptr) madvise(bytes, rounded, MADV_HUGEPAGE);
-    return PngImageBytes(static_cast<std::uint8_t*>(bytes));
-  }
-#endif
-  return PngImageBytes(static_cast<std::uint8_t*>(std::malloc(size)));
+  return PngImageBytes(static_cast<std::uint8_t*>(AllocateLargeBuffer(size)));
 }
 
 PngStreamInflater::PngStreamInflater(std::size_t image_size) : image_size_(image_size) {

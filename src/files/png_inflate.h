@@ -8,12 +8,11 @@
 
 #include <zlib.h>
 
+#include "image/large_buffer.h"
+
 namespace tarvelin {
 
-struct FreeBytes {
-  void operator()(std::uint8_t* bytes) const;
-};
-using PngImageBytes = std::unique_ptr<std::uint8_t[], FreeBytes>;
+using PngImageBytes = std::unique_ptr<std::uint8_t[], FreeLargeBuffer>;
 
 // An uninitialised buffer of size bytes (size > 0) for image data; null when
 // the memory cannot be had.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "files/png_pixels.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "files/png_errors.h"
 
 namespace tarvelin {
@@ -99,6 +103,82 @@ void ConvertRgbAlpha(const std::uint8_t* row, int count, const PngGammaTable& ga
   }
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, one in each 32-bit lane. SSE2 has no byte shuffle, so
+// bytes move by shifts and masks.
+
+// Swaps bytes 0 and 2 of each lane (R, G, B to TColor32's B, G, R) and makes the
+// top byte 255.
+__m128i SwapRedBlueOpaque(__m128i pixels) {
+  const __m128i red_blue = _mm_and_si128(pixels, _mm_set1_epi32(0x00FF00FF));
+  const __m128i green = _mm_and_si128(pixels, _mm_set1_epi32(0x0000FF00));
+  return _mm_or_si128(_mm_or_si128(_mm_slli_epi32(red_blue, 16), _mm_srli_epi32(red_blue, 16)),
+                      _mm_or_si128(green, _mm_set1_epi32(static_cast<int>(0xFF000000))));
+}
+
+// OverWhite in 16-bit lanes, each with its alpha beside it. The numerator
+// 255 * (255 - a) + c * a + 127 is 65152 - a * (255 - c), below 65535, where
+// x / 255 is (x + 1 + (x >> 8)) >> 8 exactly.
+__m128i OverWhiteLanes(__m128i samples, __m128i alphas) {
+  const __m128i numerator =
+      _mm_sub_epi16(_mm_set1_epi16(static_cast<short>(65152)),
+                    _mm_mullo_epi16(alphas, _mm_sub_epi16(_mm_set1_epi16(255), samples)));
+  return _mm_srli_epi16(
+      _mm_add_epi16(_mm_add_epi16(numerator, _mm_set1_epi16(1)), _mm_srli_epi16(numerator, 8)), 8);
+}
+
+// R and B (the even bytes) and G (an odd byte) each go through OverWhite in
+// 16-bit lanes; the alpha lane comes out undefined and SwapRedBlueOpaque sets it.
+__m128i RgbAlphaOverWhite(__m128i pixels) {
+  const __m128i low_bytes = _mm_set1_epi16(0xFF);
+  const __m128i alpha = _mm_srli_epi32(pixels, 24);
+  const __m128i alphas = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+  const __m128i red_blue = OverWhiteLanes(_mm_and_si128(pixels, low_bytes), alphas);
+  const __m128i green = OverWhiteLanes(_mm_srli_epi16(pixels, 8), alphas);
+  return SwapRedBlueOpaque(_mm_or_si128(red_blue, _mm_slli_epi16(green, 8)));
+}
+
+// Spreads four three-byte pixels from the start of v to a lane each: lane k
+// takes bytes 3k .. 3k + 2, v shifted left by k bytes.
+__m128i SpreadRgb(__m128i v) {
+  const __m128i lane0 = _mm_set_epi32(0, 0, 0, -1);
+  const __m128i lane1 = _mm_set_epi32(0, 0, -1, 0);
+  const __m128i lane2 = _mm_set_epi32(0, -1, 0, 0);
+  const __m128i lane3 = _mm_set_epi32(-1, 0, 0, 0);
+  return _mm_or_si128(
+      _mm_or_si128(_mm_and_si128(v, lane0), _mm_and_si128(_mm_slli_si128(v, 1), lane1)),
+      _mm_or_si128(_mm_and_si128(_mm_slli_si128(v, 2), lane2),
+                   _mm_and_si128(_mm_slli_si128(v, 3), lane3)));
+}
+#endif
+
+// 8-bit RGBA without gamma, the common large image.
+void ConvertRgbAlphaUnmapped(const std::uint8_t* row, int count, const PngGammaTable& gamma,
+                             TColor32* out) {
+  int done = 0;
+#if defined(__SSE2__)
+  for (; done + 4 <= count; done += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * done));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), RgbAlphaOverWhite(pixels));
+  }
+#endif
+  ConvertRgbAlpha<1, false>(row + 4 * done, count - done, gamma, out + done);
+}
+
+// 8-bit RGB without gamma or colour key. The vector loop reads 16 bytes for the
+// 12 of four pixels, so it stops while 16 are left.
+void ConvertRgbUnmapped(const std::uint8_t* row, int count, const PngGammaTable& gamma,
+                        TColor32* out) {
+  int done = 0;
+#if defined(__SSE2__)
+  for (; 3 * done + 16 <= 3 * count; done += 4) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 3 * done));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), SwapRedBlueOpaque(SpreadRgb(bytes)));
+  }
+#endif
+  ConvertRgb<1, false>(row + 3 * done, count - done, gamma, std::nullopt, out + done);
+}
+
 }  // namespace
 
 PngPixelConverter::PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks)
@@ -191,6 +271,7 @@ void PngPixelConverter::ConvertRow(const std::uint8_t* row, int count, TColor32*
       return ConvertIndexed(row, count, header_.bit_depth, levels_, out);
     case kPngRgb:
       if (wide) return ConvertRgb<2, true>(row, count, gamma_, colour_key_, out);
+      if (gamma_is_identity_ && !colour_key_) return ConvertRgbUnmapped(row, count, gamma_, out);
       if (gamma_is_identity_) return ConvertRgb<1, false>(row, count, gamma_, colour_key_, out);
       return ConvertRgb<1, true>(row, count, gamma_, colour_key_, out);
     case kPngGreyAlpha:
@@ -198,7 +279,7 @@ void PngPixelConverter::ConvertRow(const std::uint8_t* row, int count, TColor32*
       return ConvertGreyAlpha<1>(row, count, out);
     case kPngRgbAlpha:
       if (wide) return ConvertRgbAlpha<2, true>(row, count, gamma_, out);
-      if (gamma_is_identity_) return ConvertRgbAlpha<1, false>(row, count, gamma_, out);
+      if (gamma_is_identity_) return ConvertRgbAlphaUnmapped(row, count, gamma_, out);
       return ConvertRgbAlpha<1, true>(row, count, gamma_, out);
   }
 }

@@ -66,18 +66,21 @@ void UnfilterPaeth(std::uint8_t* row, const std::uint8_t* previous, std::size_t 
 // Three- and four-byte pixels (8-bit RGB and RGBA, the common large images) are
 // unfiltered a pixel at a time in vector lanes: every byte of a pixel depends on
 // the pixel to its left, so that is as wide as the work goes.
-// Three-byte pixels are put together in a register: a three-byte copy through
-// memory would stall every pixel on store forwarding.
-template <int kStride>
-__m128i LoadPixel(const std::uint8_t* p) {
-  std::int32_t v;
-  if constexpr (kStride == 4) {
+// Loads go through a register: a copy of the bytes through memory would stall
+// every pixel on store forwarding. Each loads a pixel into the low lanes.
+struct LoadFour {
+  __m128i operator()(const std::uint8_t* p) const {
+    std::int32_t v;
     std::memcpy(&v, p, 4);
-  } else {
-    v = p[0] | p[1] << 8 | p[2] << 16;
+    return _mm_cvtsi32_si128(v);
   }
-  return _mm_cvtsi32_si128(v);
-}
+};
+
+struct LoadThree {
+  __m128i operator()(const std::uint8_t* p) const {
+    return _mm_cvtsi32_si128(p[0] | p[1] << 8 | p[2] << 16);
+  }
+};
 
 template <int kStride>
 void StorePixel(std::uint8_t* p, __m128i pixel) {
@@ -85,33 +88,48 @@ void StorePixel(std::uint8_t* p, __m128i pixel) {
   if constexpr (kStride == 4) {
     std::memcpy(p, &v, 4);
   } else {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
+    const std::uint16_t low = static_cast<std::uint16_t>(v);
+    std::memcpy(p, &low, 2);
     p[2] = static_cast<std::uint8_t>(v >> 16);
+  }
+}
+
+// Calls step(i, load) for each whole pixel of a row of size bytes, i its first
+// byte, with a load for it. Three-byte pixels take four-byte loads too, whose
+// last byte lands in a lane of its own and goes nowhere, but for the last pixel,
+// whose fourth byte may lie past the row: put together byte by byte, a pixel
+// costs twice the steps.
+template <int kStride, typename Step>
+void ForEachPixel(std::size_t size, Step step) {
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += kStride) step(i, LoadFour{});
+  if constexpr (kStride == 3) {
+    if (i + 3 <= size) step(i, LoadThree{});
   }
 }
 
 template <int kStride>
 void UnfilterSubPixels(std::uint8_t* row, std::size_t size) {
   __m128i left = _mm_setzero_si128();
-  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
-    left = _mm_add_epi8(LoadPixel<kStride>(row + i), left);
+  ForEachPixel<kStride>(size, [&](std::size_t i, auto load) {
+    left = _mm_add_epi8(load(row + i), left);
     StorePixel<kStride>(row + i, left);
-  }
+  });
 }
 
+// _mm_avg_epu8 rounds up, the filter's mean rounds down: the mean of two bytes
+// is the complement of the rounded-up mean of their complements. Keeping the
+// pixel to the left complemented, ~(x + ~avg(~a, ~b)) = avg(~a, ~b) - x, leaves
+// two steps from one pixel to the next.
 template <int kStride>
 void UnfilterAveragePixels(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
-  const __m128i one = _mm_set1_epi8(1);
-  __m128i left = _mm_setzero_si128();
-  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
-    const __m128i above = LoadPixel<kStride>(previous + i);
-    // _mm_avg_epu8 rounds up; the filter wants the mean rounded down.
-    const __m128i mean =
-        _mm_sub_epi8(_mm_avg_epu8(left, above), _mm_and_si128(_mm_xor_si128(left, above), one));
-    left = _mm_add_epi8(LoadPixel<kStride>(row + i), mean);
-    StorePixel<kStride>(row + i, left);
-  }
+  const __m128i ones = _mm_set1_epi8(-1);
+  __m128i not_left = ones;
+  ForEachPixel<kStride>(size, [&](std::size_t i, auto load) {
+    const __m128i not_above = _mm_xor_si128(load(previous + i), ones);
+    not_left = _mm_sub_epi8(_mm_avg_epu8(not_left, not_above), load(row + i));
+    StorePixel<kStride>(row + i, _mm_xor_si128(not_left, ones));
+  });
 }
 
 __m128i Abs16(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
@@ -125,8 +143,8 @@ void UnfilterPaethPixels(std::uint8_t* row, const std::uint8_t* previous, std::s
   const __m128i zero = _mm_setzero_si128();
   __m128i left = zero;        // a, widened to 16 bits
   __m128i upper_left = zero;  // c
-  for (std::size_t i = 0; i + kStride <= size; i += kStride) {
-    const __m128i above = _mm_unpacklo_epi8(LoadPixel<kStride>(previous + i), zero);  // b
+  ForEachPixel<kStride>(size, [&](std::size_t i, auto load) {
+    const __m128i above = _mm_unpacklo_epi8(load(previous + i), zero);  // b
     const __m128i pa_signed = _mm_sub_epi16(above, upper_left);
     const __m128i pb_signed = _mm_sub_epi16(left, upper_left);
     const __m128i pa = Abs16(pa_signed);
@@ -135,12 +153,11 @@ void UnfilterPaethPixels(std::uint8_t* row, const std::uint8_t* previous, std::s
     const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
     const __m128i predictor = Select(_mm_cmpeq_epi16(pa, smallest), left,
                                      Select(_mm_cmpeq_epi16(pb, smallest), above, upper_left));
-    const __m128i sum =
-        _mm_add_epi8(LoadPixel<kStride>(row + i), _mm_packus_epi16(predictor, predictor));
+    const __m128i sum = _mm_add_epi8(load(row + i), _mm_packus_epi16(predictor, predictor));
     StorePixel<kStride>(row + i, sum);
     left = _mm_unpacklo_epi8(sum, zero);
     upper_left = above;
-  }
+  });
 }
 
 // Returns whether the row was done here.

@@ -2,8 +2,8 @@
 #include "image/bitmap32.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -46,6 +46,7 @@ TBitmap32::TBitmap32(TBitmap32&& other) noexcept
       OuterColor(other.OuterColor),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
+      storage_size_(std::exchange(other.storage_size_, 0)),
       pixels_(std::move(other.pixels_)) {}
 
 TBitmap32& TBitmap32::operator=(TBitmap32&& other) noexcept {
@@ -56,17 +57,30 @@ TBitmap32& TBitmap32::operator=(TBitmap32&& other) noexcept {
   return *this;
 }
 
+TBitmap32 TBitmap32::WithSpareBytes(int width, int height, std::size_t spare_bytes) {
+  TBitmap32 bitmap;
+  bitmap.Allocate(std::max(width, 0), std::max(height, 0), spare_bytes);
+  return bitmap;
+}
+
 void TBitmap32::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  Allocate(width, height, 0);
+}
+
+void TBitmap32::Allocate(int width, int height, std::size_t spare_bytes) {
   CheckImageSize(width, height);
-  const std::size_t count = static_cast<std::size_t>(width) * height;
-  std::unique_ptr<TColor32[]> pixels;
-  if (count > 0) {
+  const std::size_t pixel_bytes = static_cast<std::size_t>(width) * height * sizeof(TColor32);
+  // A sum past SIZE_MAX asks for SIZE_MAX, which no allocation meets.
+  const std::size_t size =
+      spare_bytes > SIZE_MAX - pixel_bytes ? SIZE_MAX : pixel_bytes + spare_bytes;
+  std::unique_ptr<TColor32[], FreeLargeBuffer> pixels;
+  if (size > 0) {
     // Left uninitialised: every caller writes all pixels, and zero-filling a large image costs a
     // pass.
-    pixels.reset(new (std::nothrow) TColor32[count]);
+    pixels.reset(static_cast<TColor32*>(AllocateLargeBuffer(size)));
     if (!pixels) {
       throw Error("Not enough memory for an image of " + SizeText(width, height) + " pixels");
     }
@@ -74,6 +88,7 @@ void TBitmap32::SetSize(int width, int height) {
   pixels_ = std::move(pixels);
   width_ = width;
   height_ = height;
+  storage_size_ = size;
 }
 
 void TBitmap32::Clear(TColor32 c) { std::fill_n(pixels_.get(), PixelCount(), c); }
@@ -102,6 +117,7 @@ void TBitmap32::TakePixels(TBitmap32&& source) noexcept {
   if (this == &source) return;
   width_ = std::exchange(source.width_, 0);
   height_ = std::exchange(source.height_, 0);
+  storage_size_ = std::exchange(source.storage_size_, 0);
   pixels_ = std::move(source.pixels_);
 }
 

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "colour/color32.h"
 #include "image/draw_mode.h"
+#include "image/large_buffer.h"
 
 namespace tarvelin {
 
@@ -26,6 +28,12 @@ class TBitmap32 {
   TBitmap32& operator=(TBitmap32&& other) noexcept;
   ~TBitmap32() = default;
 
+  // A bitmap of width x height pixels, left undefined, whose buffer runs on for
+  // spare_bytes bytes past the last pixel: room for a reader to place its input
+  // in the same memory and turn it into pixels there. Copies do not carry the
+  // spare bytes, nor does SetSize to another size. Raises as SetSize.
+  static TBitmap32 WithSpareBytes(int width, int height, std::size_t spare_bytes);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
@@ -44,6 +52,10 @@ class TBitmap32 {
   }
   TColor32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
   void SetPixel(int x, int y, TColor32 c) { ScanLine(y)[x] = c; }
+  // The whole buffer as bytes: the pixels, then any spare bytes (WithSpareBytes).
+  std::span<std::uint8_t> Storage() {
+    return {reinterpret_cast<std::uint8_t*>(pixels_.get()), storage_size_};
+  }
 
   // Sets every pixel to c.
   void Clear(TColor32 c);
@@ -62,9 +74,13 @@ class TBitmap32 {
   TColor32 OuterColor = 0;
 
  private:
+  // Replaces the pixels with an undefined buffer for width x height pixels and spare_bytes more.
+  void Allocate(int width, int height, std::size_t spare_bytes);
+
   int width_ = 0;
   int height_ = 0;
-  std::unique_ptr<TColor32[]> pixels_;
+  std::size_t storage_size_ = 0;
+  std::unique_ptr<TColor32[], FreeLargeBuffer> pixels_;
 };
 
 // Raises the error for an image of width x height pixels that exceeds kMaxPixels, if it does.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "files/png_test_file.h"
@@ -39,6 +40,52 @@ TEST(PngReaderPixelsTest, AlphaIsMixedWithWhite) {
       PixelsOf(DecodeChecked(PngFile().Ihdr(5, 1, 8, 4).Idat(Row(grey_alpha)).Iend().bytes())),
       (std::vector<TColor32>{kWhite, Rgb(10, 10, 10), Rgb(127, 127, 127), Rgb(241, 241, 241),
                              Rgb(0, 0, 0)}));
+}
+
+int OverWhite(int c, int alpha) { return (255 * (255 - alpha) + c * alpha + 127) / 255; }
+
+TEST(PngReaderPixelsTest, EveryValueAndAlphaMixWithWhiteByTheFormula) {
+  // Row a holds alpha a beside every value; the odd width leaves a pixel after
+  // the last group of four.
+  constexpr int kWidth = 257;
+  Bytes rows;
+  std::vector<TColor32> expected;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    rows.push_back(0);
+    for (int x = 0; x < kWidth; ++x) {
+      const int r = x % 256, g = (x + 85) % 256, b = (x + 170) % 256;
+      rows.insert(rows.end(), {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                               static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)});
+      expected.push_back(Rgb(OverWhite(r, alpha), OverWhite(g, alpha), OverWhite(b, alpha)));
+    }
+  }
+  EXPECT_EQ(PixelsOf(DecodeChecked(PngFile().Ihdr(kWidth, 256, 8, 6).Idat(rows).Iend().bytes())),
+            expected);
+}
+
+TEST(PngReaderPixelsTest, RgbAndRgbaRowsOfEveryLengthKeepTheirOrder) {
+  std::mt19937 random(5);
+  for (const int colour_type : {2, 6}) {
+    const int channels = colour_type == 6 ? 4 : 3;
+    for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 17}) {
+      SCOPED_TRACE(::testing::Message() << "colour type " << colour_type << ", width " << width);
+      Bytes samples;
+      std::vector<TColor32> expected;
+      for (int x = 0; x < width; ++x) {
+        int s[4];
+        for (int k = 0; k < channels; ++k) {
+          s[k] = static_cast<int>(random() % 256);
+          samples.push_back(static_cast<std::uint8_t>(s[k]));
+        }
+        const int alpha = channels == 4 ? s[3] : 255;
+        expected.push_back(
+            Rgb(OverWhite(s[0], alpha), OverWhite(s[1], alpha), OverWhite(s[2], alpha)));
+      }
+      EXPECT_EQ(PixelsOf(DecodeChecked(
+                    PngFile().Ihdr(width, 1, 8, colour_type).Idat(Row(samples)).Iend().bytes())),
+                expected);
+    }
+  }
 }
 
 TEST(PngReaderPixelsTest, PaletteTransparencyMixesEachIndexWithWhite) {

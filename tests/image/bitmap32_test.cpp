@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
+
 #include "colour/error.h"
 #include "support/pixels.h"
 
@@ -63,6 +68,43 @@ TEST(TBitmap32Test, OversizedImageIsRefusedAndLeavesTheBitmapAsItWas) {
   }
   EXPECT_NO_THROW(CheckImageSize(16384, 16384));
   EXPECT_NO_THROW(CheckImageSize(INT32_MAX, 0));
+}
+
+TEST(TBitmap32Test, SpareBytesFollowThePixelsUntilTheSizeChanges) {
+  struct Case {
+    int width;
+    int height;
+    std::size_t spare;
+  };
+  // The second is large enough to come from huge pages.
+  for (const Case c : {Case{3, 2, 5}, Case{1024, 512, 3}, Case{2, 2, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " + " << c.spare);
+    TBitmap32 bitmap = TBitmap32::WithSpareBytes(c.width, c.height, c.spare);
+    const std::size_t pixel_bytes = bitmap.PixelCount() * sizeof(TColor32);
+    ASSERT_EQ(bitmap.Width(), c.width);
+    ASSERT_EQ(bitmap.Height(), c.height);
+    const std::span<std::uint8_t> storage = bitmap.Storage();
+    ASSERT_EQ(storage.size(), pixel_bytes + c.spare);
+    EXPECT_EQ(storage.data(), reinterpret_cast<std::uint8_t*>(bitmap.Bits()));
+    // Every byte is there to write (the sanitizer build checks the last one).
+    std::fill(storage.begin(), storage.end(), 0xAB);
+    EXPECT_EQ(bitmap.Pixel(c.width - 1, c.height - 1), 0xABABABABu);
+
+    TBitmap32 moved = std::move(bitmap);
+    EXPECT_EQ(moved.Storage().size(), pixel_bytes + c.spare);
+    TBitmap32 copy = moved;
+    EXPECT_EQ(copy.Storage().size(), pixel_bytes) << "copies leave the spare bytes behind";
+    EXPECT_EQ(PixelsOf(copy), PixelsOf(moved));
+    moved.SetSize(c.width, c.height);
+    EXPECT_EQ(moved.Storage().size(), pixel_bytes + c.spare) << "the same size keeps the buffer";
+    moved.SetSize(1, 1);
+    EXPECT_EQ(moved.Storage().size(), sizeof(TColor32));
+  }
+}
+
+TEST(TBitmap32Test, SpareBytesBeyondAnyMemoryAreRefused) {
+  EXPECT_THROW(TBitmap32::WithSpareBytes(2, 2, SIZE_MAX - 3), Error);
+  EXPECT_THROW(TBitmap32::WithSpareBytes(16385, 16384, 0), Error);
 }
 
 TEST(TBitmap32Test, NegativeSizesCountAsZero) {

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "image/large_buffer.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace tarvelin {
+
+namespace {
+
+#if defined(__linux__)
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+#endif
+
+}  // namespace
+
+void FreeLargeBuffer::operator()(void* buffer) const { std::free(buffer); }
+
+void* AllocateLargeBuffer(std::size_t size) {
+#if defined(__linux__)
+  // A fresh buffer of a large image costs a page fault every 4 KiB, which takes
+  // as long as a good part of decoding it; huge pages cut that 512 times.
+  if (size >= kHugePage) {
+    if (size > SIZE_MAX - kHugePage) return nullptr;
+    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+    void* buffer = std::aligned_alloc(kHugePage, rounded);
+    if (buffer != nullptr) madvise(buffer, rounded, MADV_HUGEPAGE);
+    return buffer;
+  }
+#endif
+  return std::malloc(size);
+}
+
+}  // namespace tarvelin

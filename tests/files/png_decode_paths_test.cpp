@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The one-call path against the streaming reference on every pixel layout: it
+// must take the file, and give the same picture, whether it decodes inside the
+// picture's own memory or beside it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "files/png_decode_paths.h"
+#include "files/png_test_file.h"
+#include "support/pixels.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::Bytes;
+using testing::PixelsOf;
+using testing::PngFile;
+
+int PassSide(int size, int start, int step) {
+  return size > start ? (size - start + step - 1) / step : 0;
+}
+
+// Image data of random bytes behind random filter types, row by row, pass by
+// pass when interlaced.
+Bytes RandomData(std::mt19937& random, int width, int height, int bits_per_pixel, bool interlaced) {
+  struct Pass {
+    int x0, y0, dx, dy;
+  };
+  const std::vector<Pass> passes =
+      interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                 : std::vector<Pass>{{0, 0, 1, 1}};
+  Bytes data;
+  for (const Pass& pass : passes) {
+    const int pass_width = PassSide(width, pass.x0, pass.dx);
+    const int pass_height = PassSide(height, pass.y0, pass.dy);
+    if (pass_width == 0) continue;
+    const int row_bytes = (pass_width * bits_per_pixel + 7) / 8;
+    for (int y = 0; y < pass_height; ++y) {
+      data.push_back(static_cast<std::uint8_t>(random() % 5));
+      for (int i = 0; i < row_bytes; ++i) data.push_back(static_cast<std::uint8_t>(random()));
+    }
+  }
+  return data;
+}
+
+TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
+  const struct {
+    int colour_type;
+    int bit_depth;
+    int channels;
+  } layouts[] = {{0, 1, 1}, {0, 2, 1},  {0, 4, 1},  {0, 8, 1}, {0, 16, 1},
+                 {2, 8, 3}, {2, 16, 3}, {3, 1, 1},  {3, 2, 1}, {3, 4, 1},
+                 {3, 8, 1}, {4, 8, 2},  {4, 16, 2}, {6, 8, 4}, {6, 16, 4}};
+  Bytes palette;
+  for (int i = 0; i < 256; ++i) {
+    palette.insert(palette.end(),
+                   {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 7});
+  }
+  std::mt19937 random(3);
+  for (const auto& layout : layouts) {
+    for (const bool interlaced : {false, true}) {
+      for (const int width : {1, 2, 3, 5, 8, 9, 33}) {
+        for (const int height : {1, 2, 6, 9}) {
+          SCOPED_TRACE(::testing::Message()
+                       << "colour type " << layout.colour_type << ", depth " << layout.bit_depth
+                       << (interlaced ? ", interlaced, " : ", ") << width << " x " << height);
+          PngFile file;
+          file.Ihdr(width, height, layout.bit_depth, layout.colour_type, interlaced ? 1 : 0);
+          if (layout.colour_type == 3) file.Chunk("PLTE", palette);
+          file.Idat(
+                  RandomData(random, width, height, layout.channels * layout.bit_depth, interlaced))
+              .Iend();
+          const std::optional<TBitmap32> fast = DecodePngInOneCall(file.bytes());
+          ASSERT_TRUE(fast.has_value()) << "the one-call path passed the file over";
+          EXPECT_EQ(PixelsOf(*fast), PixelsOf(DecodePngStreaming(file.bytes())));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin
