@@ -53,20 +53,21 @@ void ConvertGrey16(const std::uint8_t* row, int count, const std::array<TColor32
   }
 }
 
+// The red, green and blue of the pixel at p, after gamma when kMapped.
+template <int kBytes, bool kMapped>
+std::array<std::uint32_t, 3> ReadRgb(const std::uint8_t* p, const PngGammaTable& gamma) {
+  std::array<std::uint32_t, 3> c = {p[0], p[kBytes], p[2 * kBytes]};
+  if constexpr (kMapped) c = {gamma[c[0]], gamma[c[1]], gamma[c[2]]};
+  return c;
+}
+
 // kBytes: bytes a sample, the high byte first; kMapped: whether gamma applies.
 template <int kBytes, bool kMapped>
 void ConvertRgb(const std::uint8_t* row, int count, const PngGammaTable& gamma,
                 const std::optional<std::array<std::uint16_t, 3>>& key, TColor32* out) {
   for (int i = 0; i < count; ++i) {
     const std::uint8_t* p = row + 3 * kBytes * i;
-    std::uint32_t r = p[0];
-    std::uint32_t g = p[kBytes];
-    std::uint32_t b = p[2 * kBytes];
-    if constexpr (kMapped) {
-      r = gamma[r];
-      g = gamma[g];
-      b = gamma[b];
-    }
+    const auto [r, g, b] = ReadRgb<kBytes, kMapped>(p, gamma);
     out[i] = Opaque(r, g, b);
     if (!key) continue;
     const bool keyed = kBytes == 2 ? Sample16(p) == (*key)[0] && Sample16(p + 2) == (*key)[1] &&
@@ -90,14 +91,7 @@ void ConvertRgbAlpha(const std::uint8_t* row, int count, const PngGammaTable& ga
                      TColor32* out) {
   for (int i = 0; i < count; ++i) {
     const std::uint8_t* p = row + 4 * kBytes * i;
-    std::uint32_t r = p[0];
-    std::uint32_t g = p[kBytes];
-    std::uint32_t b = p[2 * kBytes];
-    if constexpr (kMapped) {
-      r = gamma[r];
-      g = gamma[g];
-      b = gamma[b];
-    }
+    const auto [r, g, b] = ReadRgb<kBytes, kMapped>(p, gamma);
     const std::uint32_t alpha = p[3 * kBytes];
     out[i] = Opaque(OverWhite(r, alpha), OverWhite(g, alpha), OverWhite(b, alpha));
   }
