@@ -39,7 +39,7 @@ class NaturalContent {
   std::mt19937 random_{7};
 };
 
-struct PngSpec {
+struct PngLayout {
   int width;
   int height;
   int colour_type;  // PNG_COLOR_TYPE_*
@@ -54,18 +54,18 @@ void AppendToBytes(png_structp png, png_bytep data, png_size_t size) {
 
 void FlushNothing(png_structp) {}
 
-Bytes EncodePng(const PngSpec& spec) {
-  const int channels = spec.colour_type == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                       : spec.colour_type == PNG_COLOR_TYPE_RGB     ? 3
-                                                                    : 1;
-  const int sample_bytes = spec.bit_depth / 8;
+Bytes EncodePng(const PngLayout& layout) {
+  const int channels = layout.colour_type == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                       : layout.colour_type == PNG_COLOR_TYPE_RGB     ? 3
+                                                                      : 1;
+  const int sample_bytes = layout.bit_depth / 8;
   NaturalContent content;
-  std::vector<Bytes> rows(spec.height, Bytes(spec.width * channels * sample_bytes));
-  for (int y = 0; y < spec.height; ++y) {
-    for (int x = 0; x < spec.width; ++x) {
+  std::vector<Bytes> rows(layout.height, Bytes(layout.width * channels * sample_bytes));
+  for (int y = 0; y < layout.height; ++y) {
+    for (int x = 0; x < layout.width; ++x) {
       for (int c = 0; c < channels; ++c) {
         std::uint8_t v = content.Sample(x, y, c);
-        if (spec.colour_type == PNG_COLOR_TYPE_PALETTE)
+        if (layout.colour_type == PNG_COLOR_TYPE_PALETTE)
           v = static_cast<std::uint8_t>((v & 0xF8) | (x / 64 + y / 64) % 8);
         if (c == 3) v = static_cast<std::uint8_t>(v > 200 || v < 40 ? 255 : v);  // mostly opaque
         for (int b = 0; b < sample_bytes; ++b) rows[y][(x * channels + c) * sample_bytes + b] = v;
@@ -76,10 +76,10 @@ Bytes EncodePng(const PngSpec& spec) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_set_write_fn(png, &out, AppendToBytes, FlushNothing);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bit_depth, spec.colour_type,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, layout.width, layout.height, layout.bit_depth, layout.colour_type,
+               layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (spec.colour_type == PNG_COLOR_TYPE_PALETTE) {
+  if (layout.colour_type == PNG_COLOR_TYPE_PALETTE) {
     png_color palette[256];
     for (int i = 0; i < 256; ++i) {
       palette[i] = {static_cast<png_byte>(i), static_cast<png_byte>(255 - i),
@@ -218,7 +218,7 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
   std::vector<std::pair<std::string, std::string>> ratios;
   const struct {
     const char* name;
-    PngSpec spec;
+    PngLayout layout;
   } pngs[] = {
       {"png rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
       {"png rgb 4096", {4096, 4096, PNG_COLOR_TYPE_RGB, 8, false}},
@@ -228,7 +228,7 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
       {"png rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
   };
   for (const auto& png : pngs) {
-    const auto file = std::make_shared<Bytes>(EncodePng(png.spec));
+    const auto file = std::make_shared<Bytes>(EncodePng(png.layout));
     const std::string name = png.name;
     benchmark::RegisterBenchmark((name + ": ours").c_str(), [file](benchmark::State& state) {
       for (auto _ : state) benchmark::DoNotOptimize(DecodePng(*file).Bits());
@@ -239,7 +239,7 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
     benchmark::RegisterBenchmark((name + ": libspng").c_str(), [file](benchmark::State& state) {
       for (auto _ : state) benchmark::DoNotOptimize(DecodeWithSpng(*file).data());
     })->Unit(benchmark::kMillisecond);
-    const std::size_t output = std::size_t{4} * png.spec.width * png.spec.height;
+    const std::size_t output = std::size_t{4} * png.layout.width * png.layout.height;
     benchmark::RegisterBenchmark((name + ": copy").c_str(), [output](benchmark::State& state) {
       CopyOutput(state, output);
     })->Unit(benchmark::kMillisecond);
