@@ -16,7 +16,7 @@
 #include "app/body_images.h"
 #include "app/tform1.h"
 #include "app/user_dialogs.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 
 namespace tarvelin {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/tform1.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "files/file_name.h"
 #include "preview/export_capture.h"
 

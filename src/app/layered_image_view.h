@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 #include "preview/image_view.h"
 

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
+#include "base/error.h"
 #include "cli/embedded_bodies.h"
-#include "colour/error.h"
 #include "colour/hue_table.h"
 #include "files/body_image.h"
 #include "files/item_reader.h"
@@ -51,11 +51,6 @@ void SetUpItemLayer(const RenderOptions& options, TBitmapLayer& item_layer) {
     ReadItemImage(options.item_file, shown);
     shown.DrawMode = TDrawMode::dmTransparent;
   }
-}
-
-void MakeOpaque(TBitmap32& picture) {
-  TColor32* pixel = picture.Bits();
-  for (std::size_t i = 0; i < picture.PixelCount(); ++i) pixel[i] |= kOpaqueBlack;
 }
 
 }  // namespace

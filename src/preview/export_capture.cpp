@@ -9,8 +9,7 @@ TBitmap32 CaptureExport(const TBitmap32& picture) {
   TBitmap32 capture(kBodyWidth, kBodyHeight);
   capture.Clear(kOpaqueBlack);
   capture.Draw(0, 0, picture);
-  TColor32* p = capture.Bits();
-  for (std::size_t i = 0, n = capture.PixelCount(); i < n; ++i) p[i] |= 0xFF000000;
+  MakeOpaque(capture);
   return capture;
 }
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 #include "preview/view_geometry.h"
 
@@ -34,7 +34,6 @@ class ImageView {
 
   // Layers in creation order; references stay valid as layers are added.
   TBitmapLayer& AddLayer();
-  std::size_t LayerCount() const { return layers_.size(); }
   TBitmapLayer& Layer(std::size_t index) { return layers_[index]; }
   const TBitmapLayer& Layer(std::size_t index) const { return layers_[index]; }
 

@@ -2,7 +2,7 @@
 // The export through the window: what the file holds and what the view is left with.
 #include <filesystem>
 
-#include "files/bmp_reader.h"
+#include "files/bmp/bmp_reader.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {

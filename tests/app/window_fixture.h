@@ -15,7 +15,7 @@
 
 #include "app/tform1.h"
 #include "app/user_dialogs.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
