@@ -98,7 +98,7 @@ double g_mean_milliseconds = 0;
 void BM_WindowHueChange(benchmark::State& state) {
   Fixture fixture;
   TForm1& window = fixture.window;
-  if (!window.ItemLoaded || !fixture.hues.HuesLoaded()) {
+  if (!window.Scene().ItemLoaded() || !fixture.hues.HuesLoaded()) {
     state.SkipWithError("the item or the hue table did not load");
     return;
   }

@@ -10,6 +10,10 @@
 
 namespace tarvelin {
 
+// The values of ImageView::Tag: the base bitmap shows the body, or one flat colour.
+inline constexpr int kBodyMode = 0;
+inline constexpr int kColourMode = 1;
+
 // A layer of a view that draws one bitmap into a rectangle of the view.
 struct TBitmapLayer {
   TBitmap32 Bitmap;
@@ -49,8 +53,8 @@ class ImageView {
   std::deque<TBitmapLayer> layers_;
 
  public:
-  TColor32 Color;  // the backdrop
-  int Tag = 0;     // the background mode: 0 body, 1 flat colour
+  TColor32 Color;       // the backdrop
+  int Tag = kBodyMode;  // the background mode
 };
 
 }  // namespace tarvelin
