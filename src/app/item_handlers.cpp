@@ -23,8 +23,12 @@ std::string TForm1::FileNameOf(const TPictureDialog& dialog) {
 
 void TForm1::btnLoadClick() {
   if (!dialogs_.Execute(oPicture)) return;
-  // The confirmed name is the current item file even when it then fails to load.
-  const std::string name = FileNameOf(oPicture);
+  LoadItemFile(FileNameOf(oPicture));
+}
+
+void TForm1::LoadItemFile(const std::string& name) {
+  // The name is the current item file even when it then fails to load.
+  oPicture.file_name = QFile::decodeName(name.c_str());
   scene_.SetItemFile(name);
   if (name.empty() || !FileExists(name)) return;
   scene_.LoadItem(name);

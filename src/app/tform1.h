@@ -109,6 +109,17 @@ class TForm1 : public QMainWindow {
   void btnSaveClick();
   void mnSaveClick();
 
+  // The load's steps after its dialog, for a file name that comes from elsewhere
+  // (a drop, the command line): the name becomes the current item file and the
+  // item is loaded from it, if a file of that name exists.
+  void LoadItemFile(const std::string& name);
+
+  // Runs the window's handlers; a feature's own event handler runs through it too,
+  // so that its errors reach the error box.
+  HandlerRunner& Runner() { return runner_; }
+  UserDialogs& Dialogs() { return dialogs_; }
+  HueTable& Hues() { return hues_; }
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
