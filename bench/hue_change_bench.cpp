@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The hue change pipeline (copy of the loaded image, key-out, partial hue) beside
-// a plain copy of the same bytes.
+// a plain copy of the same bytes, and the game's picture of the same image beside
+// the hue change.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <random>
 
 #include "colour/hue_table.h"
+#include "image/game_view.h"
 #include "image/shown_image.h"
 #include "ratio_reporter.h"
 
@@ -63,8 +65,26 @@ void BM_PlainCopy(benchmark::State& state) {
   }
 }
 
+// The game's picture under hue 1234 by rule range(2) (0 partial, 1 full).
+void BM_GameView(benchmark::State& state) {
+  const TBitmap32 loaded =
+      ItemArt(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const GameHue hue = MakeGameHue(FullTable(), 1234,
+                                  state.range(2) == 0 ? GameHueRule::kPartial : GameHueRule::kFull);
+  TBitmap32 game;
+  for (auto _ : state) {
+    PrepareGameImage(loaded, game, &hue);
+    benchmark::DoNotOptimize(game.Bits());
+  }
+}
+
 BENCHMARK(BM_HueChange)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameView)
+    ->Args({4096, 4096, 0})
+    ->Args({4096, 4096, 1})
+    ->Args({260, 237, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvelin
@@ -72,5 +92,8 @@ BENCHMARK(BM_PlainCopy)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::k
 int main(int argc, char** argv) {
   return tarvelin::RunWithRatios(argc, argv,
                                  {{"BM_HueChange/4096/4096", "BM_PlainCopy/4096/4096"},
-                                  {"BM_HueChange/260/237", "BM_PlainCopy/260/237"}});
+                                  {"BM_HueChange/260/237", "BM_PlainCopy/260/237"},
+                                  {"BM_GameView/4096/4096/0", "BM_HueChange/4096/4096"},
+                                  {"BM_GameView/4096/4096/1", "BM_HueChange/4096/4096"},
+                                  {"BM_GameView/260/237/0", "BM_HueChange/260/237"}});
 }

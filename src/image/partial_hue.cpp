@@ -5,20 +5,18 @@
 
 namespace tarvelin {
 
-namespace {
-
-bool IsHueableGrey(TColor32 c) {
-  const std::uint8_t r = RedOf(c);
-  return r != 0 && r == GreenOf(c) && r == BlueOf(c);
-}
-
-}  // namespace
-
-std::array<TColor32, 32> HueShades(const HueTable& table, std::int32_t n) {
+std::array<ColorWord15, 32> HueShadeWords(const HueTable& table, std::int32_t n) {
   // Truncating mod: a negative n stays negative and so has no entry.
   const std::int32_t hue = n % 16384;
+  std::array<ColorWord15, 32> words;
+  for (int i = 0; i < 32; ++i) words[i] = table.HueColor(hue, i);
+  return words;
+}
+
+std::array<TColor32, 32> HueShades(const HueTable& table, std::int32_t n) {
+  const std::array<ColorWord15, 32> words = HueShadeWords(table, n);
   std::array<TColor32, 32> shades;
-  for (int i = 0; i < 32; ++i) shades[i] = Color15To32(table.HueColor(hue, i));
+  for (int i = 0; i < 32; ++i) shades[i] = Color15To32(words[i]);
   return shades;
 }
 

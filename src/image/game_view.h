@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "colour/colour_word.h"
+#include "image/bitmap32.h"
+#include "image/game_hue.h"
+#include "image/key_out.h"
+
+namespace tarvelin {
+
+// Pixel p drawn over black weighted by its alpha, as Blend mode at full opacity
+// draws it; the result is opaque.
+constexpr TColor32 OverBlack(TColor32 p) {
+  const TColor32 a = p >> 24;
+  // (c x a + 127) / 255 without a division, exact for bytes.
+  const auto weigh = [a](std::uint8_t c) {
+    const TColor32 x = c * a + 128;
+    return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+  };
+  return Color32(weigh(RedOf(p)), weigh(GreenOf(p)), weigh(BlueOf(p)), 255);
+}
+
+// The colour that the export gives loaded pixel p, which is what reaches the
+// game's files: p keyed out (KeyOutExtremes), then drawn over black as the
+// export draws a fresh load. So a keyed-out pixel or one of alpha 0 becomes
+// black. The result is opaque.
+constexpr TColor32 ExportedColor(TColor32 p) {
+  return OverBlack(p & ~(static_cast<TColor32>(IsExtremeColor(p)) * 0xFF000000u));
+}
+
+// The 15-bit word the game stores for colour c: the top five bits of each
+// channel. The word 0 is transparent in the game.
+constexpr ColorWord15 ArtWord(TColor32 c) {
+  return static_cast<ColorWord15>(((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F));
+}
+
+// True when the word's three five-bit channels are equal: the game's grey.
+constexpr bool IsGreyWord(ColorWord15 w) {
+  return ((w >> 10) & 31) == ((w >> 5) & 31) && ((w >> 5) & 31) == (w & 31);
+}
+
+// Makes game the game's picture of loaded (size, and the drawing properties of
+// loaded as PrepareShownImage copies them): each pixel's art word
+// (ArtWord(ExportedColor(p))), the word 0 transparent (the pixel 0), any other
+// recoloured by hue when it is given (GameHuedWord) and shown as GameColor32.
+void PrepareGameImage(const TBitmap32& loaded, TBitmap32& game, const GameHue* hue);
+
+}  // namespace tarvelin
