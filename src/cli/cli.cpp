@@ -20,6 +20,10 @@ constexpr const char* kUsage =
     "         [--opacity M] [--mode blend|transparent] [--preview [--body 0..3]]\n"
     "                              write the export (or the preview) of the placed\n"
     "                              item, as the window would; render --help tells more\n"
+    "  check ITEM_FILE [--hues HUES_FILE --hue N]\n"
+    "                              report what the game will draw differently from the\n"
+    "                              preview; exit status 3 when there are findings;\n"
+    "                              check --help tells more\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -31,6 +35,7 @@ constexpr Command kCommands[] = {
     {"shades", ShadesCommand},
     {"decode", DecodeCommand},
     {"render", RenderCommand},
+    {"check", CheckCommand},
 };
 
 }  // namespace

@@ -44,6 +44,15 @@ class TBitmap32 {
   // the bitmap is then unchanged. Negative sizes count as 0.
   void SetSize(int width, int height);
 
+  // Takes the size (as SetSize) and the drawing properties of source, not its
+  // pixels: the start of a pass that writes every pixel from source's.
+  void SetShapeOf(const TBitmap32& source) {
+    SetSize(source.Width(), source.Height());
+    DrawMode = source.DrawMode;
+    MasterAlpha = source.MasterAlpha;
+    OuterColor = source.OuterColor;
+  }
+
   TColor32* Bits() { return pixels_.get(); }
   const TColor32* Bits() const { return pixels_.get(); }
   TColor32* ScanLine(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }

@@ -48,10 +48,7 @@ __attribute__((target_clones("avx2", "default"))) void ShowAsGame(
 }  // namespace
 
 void PrepareGameImage(const TBitmap32& loaded, TBitmap32& game, const GameHue* hue) {
-  game.SetSize(loaded.Width(), loaded.Height());
-  game.DrawMode = loaded.DrawMode;
-  game.MasterAlpha = loaded.MasterAlpha;
-  game.OuterColor = loaded.OuterColor;
+  game.SetShapeOf(loaded);
   ShowAsGame(loaded.Bits(), game.Bits(), loaded.PixelCount(), ShownWords(hue).get());
 }
 

@@ -43,10 +43,7 @@ __attribute__((target_clones("avx2", "default"))) void CopyKeyedOutAndHued(
 }  // namespace
 
 void PrepareShownImage(const TBitmap32& loaded, TBitmap32& shown, const PartialHue* partial_hue) {
-  shown.SetSize(loaded.Width(), loaded.Height());
-  shown.DrawMode = loaded.DrawMode;
-  shown.MasterAlpha = loaded.MasterAlpha;
-  shown.OuterColor = loaded.OuterColor;
+  shown.SetShapeOf(loaded);
   if (partial_hue == nullptr) {
     CopyKeyedOut(loaded.Bits(), shown.Bits(), loaded.PixelCount());
   } else {
