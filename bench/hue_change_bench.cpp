@@ -11,6 +11,7 @@
 
 #include "colour/hue_table.h"
 #include "image/game_view.h"
+#include "image/game_view_differences.h"
 #include "image/shown_image.h"
 #include "ratio_reporter.h"
 
@@ -78,6 +79,20 @@ void BM_GameView(benchmark::State& state) {
   }
 }
 
+// Marking where the game's picture and the shown image differ.
+void BM_GameDifferences(benchmark::State& state) {
+  const TBitmap32 loaded =
+      ItemArt(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const HueTable table = FullTable();
+  const PartialHue partial{table, 1234};
+  const GameHue hue = MakeGameHue(table, 1234, GameHueRule::kPartial);
+  TBitmap32 shown, game;
+  PrepareShownImage(loaded, shown, &partial);
+  PrepareGameImage(loaded, game, &hue);
+  std::vector<std::uint8_t> marks;
+  for (auto _ : state) benchmark::DoNotOptimize(MarkGameDifferences(game, shown, marks));
+}
+
 BENCHMARK(BM_HueChange)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Args({4096, 4096})->Args({260, 237})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameView)
@@ -85,6 +100,7 @@ BENCHMARK(BM_GameView)
     ->Args({4096, 4096, 1})
     ->Args({260, 237, 0})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameDifferences)->Args({4096, 4096})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvelin
@@ -95,5 +111,6 @@ int main(int argc, char** argv) {
                                   {"BM_HueChange/260/237", "BM_PlainCopy/260/237"},
                                   {"BM_GameView/4096/4096/0", "BM_HueChange/4096/4096"},
                                   {"BM_GameView/4096/4096/1", "BM_HueChange/4096/4096"},
-                                  {"BM_GameView/260/237/0", "BM_HueChange/260/237"}});
+                                  {"BM_GameView/260/237/0", "BM_HueChange/260/237"},
+                                  {"BM_GameDifferences/4096/4096", "BM_HueChange/4096/4096"}});
 }

@@ -13,16 +13,24 @@ bool FarApart(std::uint8_t a, std::uint8_t b) {
   return (a > b ? a - b : b - a) > kGameRoundingSlack;
 }
 
-bool Differs(TColor32 game, TColor32 shown) {
-  const bool game_drawn = AlphaOf(game) != 0;
-  const bool shown_drawn = AlphaOf(shown) != 0;
-  if (game_drawn != shown_drawn) return true;
-  if (!game_drawn) return false;
-  // The shown pixel's alpha is final (key-out and hue are done): weigh it
-  // as it is, not through ExportedColor, which would key it out again.
-  const TColor32 seen = OverBlack(shown);
-  return FarApart(RedOf(game), RedOf(seen)) || FarApart(GreenOf(game), GreenOf(seen)) ||
-         FarApart(BlueOf(game), BlueOf(seen));
+// Branch-free, and cloned for AVX2, so that the pass runs as vector code.
+__attribute__((target_clones("avx2", "default"))) std::size_t MarkAll(
+    const TColor32* __restrict game, const TColor32* __restrict shown,
+    std::uint8_t* __restrict marks, std::size_t count) {
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool game_drawn = AlphaOf(game[i]) != 0;
+    const bool shown_drawn = AlphaOf(shown[i]) != 0;
+    // The shown pixel's alpha is final (key-out and hue are done): weigh it
+    // as it is, not through ExportedColor, which would key it out again.
+    const TColor32 seen = OverBlack(shown[i]);
+    const bool far = FarApart(RedOf(game[i]), RedOf(seen)) |
+                     FarApart(GreenOf(game[i]), GreenOf(seen)) |
+                     FarApart(BlueOf(game[i]), BlueOf(seen));
+    marks[i] = (game_drawn != shown_drawn) | (game_drawn & shown_drawn & far);
+    marked += marks[i];
+  }
+  return marked;
 }
 
 }  // namespace
@@ -33,12 +41,7 @@ std::size_t MarkGameDifferences(const TBitmap32& game, const TBitmap32& shown,
     throw std::invalid_argument("MarkGameDifferences: the images differ in size");
   }
   marks.resize(game.PixelCount());
-  std::size_t marked = 0;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    marks[i] = Differs(game.Bits()[i], shown.Bits()[i]);
-    marked += marks[i];
-  }
-  return marked;
+  return MarkAll(game.Bits(), shown.Bits(), marks.data(), marks.size());
 }
 
 }  // namespace tarvelin
