@@ -25,17 +25,19 @@ struct GameHue {
 // takes it; shades of a hue without an entry are the word 0.
 GameHue MakeGameHue(const HueTable& table, std::int32_t n, GameHueRule rule);
 
+// True when the word's three five-bit channels are equal: the game's grey.
+constexpr bool IsGreyWord(ColorWord15 w) {
+  return ((w >> 10) & 31) == ((w >> 5) & 31) && ((w >> 5) & 31) == (w & 31);
+}
+
 // The word the game draws for the art word w under hue, bit 15 of w ignored and
 // of the result clear. Partial: a word whose three channels are equal takes
 // shade number red (0..31), any other keeps its colour. Full: every word takes
 // shade number red. Whether a pixel is drawn at all is decided on w (the word 0
 // is transparent), not on the result: a shade that is the word 0 is drawn black.
 constexpr ColorWord15 GameHuedWord(ColorWord15 w, const GameHue& hue) {
-  const unsigned r = (w >> 10) & 31;
-  const unsigned g = (w >> 5) & 31;
-  const unsigned b = w & 31;
-  const bool takes_hue = hue.rule == GameHueRule::kFull || (r == g && r == b);
-  return static_cast<ColorWord15>((takes_hue ? hue.shades[r] : w) & 0x7FFF);
+  const bool takes_hue = hue.rule == GameHueRule::kFull || IsGreyWord(w);
+  return static_cast<ColorWord15>((takes_hue ? hue.shades[(w >> 10) & 31] : w) & 0x7FFF);
 }
 
 // A five-bit channel as the game widens it for the screen: v x 255 / 31, rounded

@@ -36,15 +36,12 @@ constexpr ColorWord15 ArtWord(TColor32 c) {
   return static_cast<ColorWord15>(((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F));
 }
 
-// True when the word's three five-bit channels are equal: the game's grey.
-constexpr bool IsGreyWord(ColorWord15 w) {
-  return ((w >> 10) & 31) == ((w >> 5) & 31) && ((w >> 5) & 31) == (w & 31);
-}
-
 // Makes game the game's picture of loaded (size, and the drawing properties of
 // loaded as PrepareShownImage copies them): each pixel's art word
 // (ArtWord(ExportedColor(p))), the word 0 transparent (the pixel 0), any other
 // recoloured by hue when it is given (GameHuedWord) and shown as GameColor32.
+// A transparent pixel is 0 in all four bytes, so that it is left out under
+// either draw mode.
 void PrepareGameImage(const TBitmap32& loaded, TBitmap32& game, const GameHue* hue);
 
 }  // namespace tarvelin
