@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "base/error.h"
 #include "cli/commands.h"
 #include "cli/hue_option.h"
-#include "colour/error.h"
 #include "colour/hue_table.h"
 #include "files/item_reader.h"
 #include "preview/game_check.h"

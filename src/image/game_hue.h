@@ -45,7 +45,7 @@ constexpr ColorWord15 GameHuedWord(ColorWord15 w, const GameHue& hue) {
 constexpr std::uint8_t GameChannel8(unsigned v) { return static_cast<std::uint8_t>(v * 255 / 31); }
 
 // The colour word as the game shows it, opaque; bit 15 is ignored.
-constexpr TColor32 GameColor32(ColorWord15 w) {
+constexpr TColor32 GameColour32(ColorWord15 w) {
   return Color32(GameChannel8((w >> 10) & 31), GameChannel8((w >> 5) & 31), GameChannel8(w & 31),
                  255);
 }

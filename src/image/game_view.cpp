@@ -17,20 +17,20 @@ std::unique_ptr<TColor32[]> ShownWords(const GameHue* hue) {
   TColor32* to = shown.get();
   if (hue != nullptr && hue->rule == GameHueRule::kFull) {
     for (unsigned r = 0; r < 32; ++r) {
-      const TColor32 shade = GameColor32(hue->shades[r]);
+      const TColor32 shade = GameColour32(hue->shades[r]);
       for (unsigned gb = 0; gb < 1024; ++gb) *to++ = shade;
     }
   } else {
     for (unsigned r = 0; r < 32; ++r) {
       for (unsigned g = 0; g < 32; ++g) {
-        const TColor32 rg = GameColor32(static_cast<ColorWord15>((r << 10) | (g << 5)));
+        const TColor32 rg = GameColour32(static_cast<ColorWord15>((r << 10) | (g << 5)));
         for (unsigned b = 0; b < 32; ++b) *to++ = rg | GameChannel8(b);
       }
     }
     if (hue != nullptr) {
       for (unsigned v = 0; v < 32; ++v) {
         const auto grey = static_cast<ColorWord15>((v << 10) | (v << 5) | v);
-        shown[grey] = GameColor32(GameHuedWord(grey, *hue));
+        shown[grey] = GameColour32(GameHuedWord(grey, *hue));
       }
     }
   }
@@ -42,7 +42,7 @@ std::unique_ptr<TColor32[]> ShownWords(const GameHue* hue) {
 __attribute__((target_clones("avx2", "default"))) void ShowAsGame(
     const TColor32* __restrict from, TColor32* __restrict to, std::size_t count,
     const TColor32* __restrict shown) {
-  for (std::size_t i = 0; i < count; ++i) to[i] = shown[ArtWord(ExportedColor(from[i]))];
+  for (std::size_t i = 0; i < count; ++i) to[i] = shown[ArtWord(ExportedColour(from[i]))];
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ constexpr TColor32 OverBlack(TColor32 p) {
 // game's files: p keyed out (KeyOutExtremes), then drawn over black as the
 // export draws a fresh load. So a keyed-out pixel or one of alpha 0 becomes
 // black. The result is opaque.
-constexpr TColor32 ExportedColor(TColor32 p) {
-  return OverBlack(p & ~(static_cast<TColor32>(IsExtremeColor(p)) * 0xFF000000u));
+constexpr TColor32 ExportedColour(TColor32 p) {
+  return OverBlack(p & ~(static_cast<TColor32>(IsExtremeColour(p)) * 0xFF000000u));
 }
 
 // The 15-bit word the game stores for colour c: the top five bits of each
@@ -38,8 +38,8 @@ constexpr ColorWord15 ArtWord(TColor32 c) {
 
 // Makes game the game's picture of loaded (size, and the drawing properties of
 // loaded as PrepareShownImage copies them): each pixel's art word
-// (ArtWord(ExportedColor(p))), the word 0 transparent (the pixel 0), any other
-// recoloured by hue when it is given (GameHuedWord) and shown as GameColor32.
+// (ArtWord(ExportedColour(p))), the word 0 transparent (the pixel 0), any other
+// recoloured by hue when it is given (GameHuedWord) and shown as GameColour32.
 // A transparent pixel is 0 in all four bytes, so that it is left out under
 // either draw mode.
 void PrepareGameImage(const TBitmap32& loaded, TBitmap32& game, const GameHue* hue);

@@ -22,7 +22,7 @@ __attribute__((target_clones("avx2", "default"))) std::size_t MarkAll(
     const bool game_drawn = AlphaOf(game[i]) != 0;
     const bool shown_drawn = AlphaOf(shown[i]) != 0;
     // The shown pixel's alpha is final (key-out and hue are done): weigh it
-    // as it is, not through ExportedColor, which would key it out again.
+    // as it is, not through ExportedColour, which would key it out again.
     const TColor32 seen = OverBlack(shown[i]);
     const bool far = FarApart(RedOf(game[i]), RedOf(seen)) |
                      FarApart(GreenOf(game[i]), GreenOf(seen)) |

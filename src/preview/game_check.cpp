@@ -56,9 +56,9 @@ GameCheck CheckGameView(const TBitmap32& loaded, const PartialHue* hue) {
     const TColor32* row = loaded.ScanLine(y);
     for (int x = 0; x < loaded.Width(); ++x) {
       const TColor32 p = row[x];
-      const bool kept = AlphaOf(p) != 0 && !IsExtremeColor(p);
+      const bool kept = AlphaOf(p) != 0 && !IsExtremeColour(p);
       const bool preview_hued = hue != nullptr && IsHueableGrey(p);
-      const TColor32 exported = ExportedColor(p);
+      const TColor32 exported = ExportedColour(p);
       const ColorWord15 word = ArtWord(exported);
       any_shown |= kept;
       if (word == 0) {

@@ -29,7 +29,7 @@ struct GameFinding {
 
 // What the game will draw differently from the preview of a fresh load of an
 // item (Blend mode, full opacity, "Partial hue" ticked when a hue is given). The
-// game sees the item as the export gives it (ExportedColor) and hues it by its
+// game sees the item as the export gives it (ExportedColour) and hues it by its
 // own partial rule. The pixel findings do not overlap.
 struct GameCheck {
   // Drawn in the preview but transparent in the game, the preview's hue aside:

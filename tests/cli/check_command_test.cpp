@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"

@@ -27,7 +27,7 @@ class GameViewTest : public ::testing::Test {
     return game.Pixel(0, 0);
   }
 
-  TColor32 Shade(int shade) const { return GameColor32(table_.HueColor(kHue, shade)); }
+  TColor32 Shade(int shade) const { return GameColour32(table_.HueColor(kHue, shade)); }
 };
 
 TEST_F(GameViewTest, PixelsAsTheGameDrawsThem) {
@@ -102,13 +102,13 @@ TEST(GameHuedWordTest, PartialHuesGreyWordsAndFullHuesAll) {
   }
 }
 
-TEST(GameColor32Test, WidensFiveBitsAsTheGameDoes) {
-  EXPECT_EQ(GameColor32(0), kOpaqueBlack);
-  EXPECT_EQ(GameColor32(0x7FFF), 0xFFFFFFFFu);
-  EXPECT_EQ(GameColor32(0xFFFF), 0xFFFFFFFFu);
-  EXPECT_EQ(GameColor32(0x0421), Rgb(8, 8, 8));
-  EXPECT_EQ(GameColor32(0x4210), Rgb(131, 131, 131));
-  EXPECT_EQ(GameColor32(0x7C00 | (30 << 5) | 1), Rgb(255, 246, 8));
+TEST(GameColour32Test, WidensFiveBitsAsTheGameDoes) {
+  EXPECT_EQ(GameColour32(0), kOpaqueBlack);
+  EXPECT_EQ(GameColour32(0x7FFF), 0xFFFFFFFFu);
+  EXPECT_EQ(GameColour32(0xFFFF), 0xFFFFFFFFu);
+  EXPECT_EQ(GameColour32(0x0421), Rgb(8, 8, 8));
+  EXPECT_EQ(GameColour32(0x4210), Rgb(131, 131, 131));
+  EXPECT_EQ(GameColour32(0x7C00 | (30 << 5) | 1), Rgb(255, 246, 8));
 }
 
 // Every art word, drawn from a pixel whose low three bits are 0, under each
@@ -127,8 +127,8 @@ TEST_F(GameViewTest, EveryWordFollowsTheHueRule) {
       const auto word = static_cast<ColorWord15>(w);
       // 0x7FFF comes only from the near-white range, which is keyed out.
       const TColor32 expected = w == 0 || w == 0x7FFF ? 0
-                                : hue == nullptr      ? GameColor32(word)
-                                                      : GameColor32(GameHuedWord(word, *hue));
+                                : hue == nullptr      ? GameColour32(word)
+                                                      : GameColour32(GameHuedWord(word, *hue));
       ASSERT_EQ(game.Bits()[w], expected) << std::hex << w;
     }
   }

@@ -11,8 +11,8 @@ namespace tarvelin {
 namespace {
 
 // Every level of a channel at every alpha, keyed out and drawn over black as
-// the export draws a fresh load, gives the colour ExportedColor says.
-TEST(ExportedColorTest, IsWhatTheExportDrawsOfAFreshLoad) {
+// the export draws a fresh load, gives the colour ExportedColour says.
+TEST(ExportedColourTest, IsWhatTheExportDrawsOfAFreshLoad) {
   TBitmap32 item(256, 256);
   for (int a = 0; a < 256; ++a) {
     for (int v = 0; v < 256; ++v) {
@@ -29,7 +29,7 @@ TEST(ExportedColorTest, IsWhatTheExportDrawsOfAFreshLoad) {
   TBitmap32 picture = testing::Filled(256, 256, kOpaqueBlack);
   DrawItemLayer(picture, shown, {0, 0, 256, 256});
   for (std::size_t i = 0; i < item.PixelCount(); ++i) {
-    ASSERT_EQ(ExportedColor(item.Bits()[i]), picture.Bits()[i] | kOpaqueBlack)
+    ASSERT_EQ(ExportedColour(item.Bits()[i]), picture.Bits()[i] | kOpaqueBlack)
         << std::hex << item.Bits()[i];
   }
 }
