@@ -14,12 +14,14 @@ namespace tarvelin {
 // draws it; the result is opaque.
 constexpr TColor32 OverBlack(TColor32 p) {
   const TColor32 a = p >> 24;
-  // (c x a + 127) / 255 without a division, exact for bytes.
-  const auto weigh = [a](std::uint8_t c) {
-    const TColor32 x = c * a + 128;
-    return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
-  };
-  return Color32(weigh(RedOf(p)), weigh(GreenOf(p)), weigh(BlueOf(p)), 255);
+  // Each channel c becomes (c x a + 127) / 255, computed as (x + x / 256) / 256
+  // with x = c x a + 128, exact for bytes; red and blue share one multiply,
+  // their lanes being too far apart to carry into each other.
+  TColor32 rb = (p & 0x00FF00FF) * a + 0x00800080;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+  TColor32 g = ((p >> 8) & 0xFF) * a + 0x80;
+  g = (g + (g >> 8)) >> 8;
+  return 0xFF000000u | rb | (g << 8);
 }
 
 // The colour that the export gives loaded pixel p, which is what reaches the
