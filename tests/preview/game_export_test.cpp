@@ -10,16 +10,16 @@
 namespace tarvelin {
 namespace {
 
-// Every level of a channel at every alpha, keyed out and drawn over black as
+// Every level of each channel at every alpha, keyed out and drawn over black as
 // the export draws a fresh load, gives the colour ExportedColour says.
 TEST(ExportedColourTest, IsWhatTheExportDrawsOfAFreshLoad) {
   TBitmap32 item(256, 256);
   for (int a = 0; a < 256; ++a) {
     for (int v = 0; v < 256; ++v) {
       const auto c = static_cast<std::uint8_t>(v);
-      item.SetPixel(
-          v, a,
-          Color32(c, static_cast<std::uint8_t>(255 - c), c / 2 + 3, static_cast<std::uint8_t>(a)));
+      item.SetPixel(v, a,
+                    Color32(c, static_cast<std::uint8_t>(255 - c),
+                            static_cast<std::uint8_t>(c * 7 + 3), static_cast<std::uint8_t>(a)));
     }
   }
   item.SetPixel(1, 255, testing::Rgb(250, 255, 248));  // near-white, keyed out
