@@ -4,7 +4,7 @@
 #include <charconv>
 #include <set>
 
-#include "image/hue_number.h"
+#include "cli/hue_option.h"
 
 namespace tarvelin {
 
@@ -23,17 +23,25 @@ const char* const kRenderUsage =
     "                            file as read, without key-out, and unticks\n"
     "                            \"Partial hue\", so it cannot go with --hue\n"
     "  --preview [--body B]      write instead the 452 x 294 preview over body B\n"
-    "                            (0 man, 1 woman, 2 elf, 3 elf woman; default 0)\n";
+    "                            (0 man, 1 woman, 2 elf, 3 elf woman; default 0)\n"
+    "  --game-view [--full-hue]  draw the item as the game will draw it (\"Jako ve\n"
+    "                            hře\"): 15-bit colour, the word 0 transparent, the hue\n"
+    "                            by the game's partial rule, or with --full-hue over\n"
+    "                            every pixel (\"Celý odstín\"); over black, or over\n"
+    "                            the body with --preview\n";
 
 namespace {
 
 constexpr int kMaxOffset = 300;
 
+constexpr const char* kFlagOptions[] = {"--preview", "--game-view", "--full-hue"};
+
 constexpr const char* kValueOptions[] = {"--hues",    "--hue",  "--offset",
                                          "--opacity", "--mode", "--body"};
 
-bool TakesValue(const std::string& name) {
-  for (const char* option : kValueOptions) {
+template <std::size_t N>
+bool IsOneOf(const std::string& name, const char* const (&options)[N]) {
+  for (const char* option : options) {
     if (name == option) return true;
   }
   return false;
@@ -50,17 +58,6 @@ std::optional<int> IntegerIn(const std::string& text, int min, int max) {
   return value;
 }
 
-// The hue number as the hue number field takes it, once the text is an integer:
-// kept within 0..2999, and 0 beyond the 32-bit range.
-std::optional<std::int32_t> HueNumberOf(const std::string& text) {
-  const std::size_t first_digit = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
-  if (text.size() == first_digit ||
-      text.find_first_not_of("0123456789", first_digit) != std::string::npos) {
-    return std::nullopt;
-  }
-  return ClampHueNumber(IntegerValueOf(text));
-}
-
 bool ParseOffset(const std::string& text, RenderOptions& options) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
@@ -72,13 +69,24 @@ bool ParseOffset(const std::string& text, RenderOptions& options) {
   return true;
 }
 
+// Applies flag name, one of kFlagOptions, to options.
+void ApplyFlag(const std::string& name, RenderOptions& options) {
+  if (name == "--preview") {
+    options.preview = true;
+  } else if (name == "--game-view") {
+    options.game_view = true;
+  } else if (name == "--full-hue") {
+    options.full_hue = true;
+  }
+}
+
 // Applies option name, one of kValueOptions, with value to options; returns the
 // reason when the value is bad.
 std::string ApplyOption(const std::string& name, const std::string& value, RenderOptions& options) {
   if (name == "--hues") {
     options.hues_file = value;
   } else if (name == "--hue") {
-    options.hue_number = HueNumberOf(value);
+    options.hue_number = HueNumberOfText(value);
     if (!options.hue_number) return "--hue takes an integer, not \"" + value + "\"";
   } else if (name == "--offset") {
     if (!ParseOffset(value, options)) {
@@ -116,7 +124,8 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
       files.push_back(arg);
       continue;
     }
-    if (arg != "--preview" && !TakesValue(arg)) {
+    const bool flag = IsOneOf(arg, kFlagOptions);
+    if (!flag && !IsOneOf(arg, kValueOptions)) {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
@@ -124,8 +133,8 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
       error = arg + " is given twice";
       return std::nullopt;
     }
-    if (arg == "--preview") {
-      options.preview = true;
+    if (flag) {
+      ApplyFlag(arg, options);
       continue;
     }
     if (i + 1 == args.size()) {
@@ -143,6 +152,10 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
     error = "--mode transparent unticks \"Partial hue\", so it cannot go with --hue";
   } else if (seen.contains("--body") && !options.preview) {
     error = "--body chooses the body of --preview; the export shows no body";
+  } else if (options.full_hue && !options.game_view) {
+    error = "--full-hue is the hue rule of --game-view";
+  } else if (options.full_hue && !options.hue_number) {
+    error = "--full-hue needs a hue: give --hues and --hue";
   }
   if (!error.empty()) return std::nullopt;
   options.item_file = files[0];

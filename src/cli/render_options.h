@@ -26,6 +26,10 @@ struct RenderOptions {
   // Write the preview over body image `body` instead of the export.
   bool preview = false;
   int body = 0;
+  // Draw the item as the game will (the window's "Jako ve hře"), with the full
+  // hue instead of the partial one ("Celý odstín").
+  bool game_view = false;
+  bool full_hue = false;
 };
 
 // The render command's usage text.

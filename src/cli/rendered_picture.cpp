@@ -41,6 +41,8 @@ TBitmap32 RenderPicture(const RenderOptions& options) {
   scene.PlaceItemLayer();
   scene.SetMasterAlpha(options.opacity);
   if (options.draw_mode == TDrawMode::dmTransparent) scene.ToggleDrawMode();
+  scene.SetGameView(options.game_view);
+  scene.SetGameHueRule(options.full_hue ? GameHueRule::kFull : GameHueRule::kPartial);
 
   if (options.preview) {
     scene.ChooseBody(options.body);
@@ -53,7 +55,12 @@ TBitmap32 RenderPicture(const RenderOptions& options) {
   // of a fresh load follows the slider, so that always gives full opacity.
   scene.FillBase(kOpaqueBlack);
   scene.SetMasterAlpha(255);
-  return scene.CaptureExport();
+  if (!options.game_view) return scene.CaptureExport();
+  // The window's export never shows the game view; here it was asked for, so
+  // the preview's picture is captured the way the export captures its own.
+  TBitmap32 picture;
+  scene.ComposePreview(picture);
+  return CaptureExport(picture);
 }
 
 }  // namespace tarvelin

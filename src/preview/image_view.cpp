@@ -12,10 +12,14 @@ void ImageView::SetBitmap(const TBitmap32& bitmap) {
 
 TBitmapLayer& ImageView::AddLayer() { return layers_.emplace_back(); }
 
-void ImageView::Compose(TBitmap32& picture) const {
+void ImageView::ComposeBackground(TBitmap32& picture) const {
   picture.SetSize(width_, height_);
   picture.Clear(Color);
   picture.Draw(0, 0, bitmap_);
+}
+
+void ImageView::Compose(TBitmap32& picture) const {
+  ComposeBackground(picture);
   for (const TBitmapLayer& layer : layers_) {
     if (layer.Visible) DrawItemLayer(picture, layer.Bitmap, layer.Location);
   }

@@ -45,6 +45,8 @@ class ImageView {
   // bitmap, the base bitmap copied unchanged (all four channels), then every
   // visible layer drawn in creation order.
   void Compose(TBitmap32& picture) const;
+  // The same picture without the layers.
+  void ComposeBackground(TBitmap32& picture) const;
 
  private:
   int width_;

@@ -6,6 +6,7 @@
 #include "files/item_reader.h"
 #include "image/key_out.h"
 #include "image/shown_image.h"
+#include "preview/layer_drawing.h"
 #include "preview/view_geometry.h"
 
 namespace tarvelin {
@@ -43,6 +44,8 @@ void ItemScene::LoadItem(const std::string& file) {
   PlaceItemLayer();
   KeyOutExtremes(shown);
   item_loaded_ = true;
+  ++loaded_count_;
+  ++shown_count_;
 }
 
 void ItemScene::PlaceItemLayer() {
@@ -61,6 +64,7 @@ void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
   // Always from the loaded image, with its drawing properties: a hue is never
   // applied over an earlier one.
   PrepareShownImage(original_layer_->Bitmap, item_layer_->Bitmap, partial_hue ? &hue : nullptr);
+  ++shown_count_;
 }
 
 TDrawMode ItemScene::ToggleDrawMode() {
@@ -69,10 +73,12 @@ TDrawMode ItemScene::ToggleDrawMode() {
     // Read again as the file holds it, without key-out; the rectangle stays, so
     // an image of another size is scaled into it.
     ReadItemImage(item_file_, shown);
+    ++shown_count_;
     shown.DrawMode = TDrawMode::dmTransparent;
   } else {
     shown.DrawMode = TDrawMode::dmBlend;
     KeyOutExtremes(shown);
+    ++shown_count_;
   }
   return shown.DrawMode;
 }
@@ -101,7 +107,37 @@ void ItemScene::ShowBodyImage() {
 
 void ItemScene::FillBase(TColor32 colour) { view_.Bitmap().Clear(colour); }
 
-void ItemScene::ComposePreview(TBitmap32& picture) const { view_.Compose(picture); }
+const TBitmap32& ItemScene::GamePicture() const {
+  // Without a hue the rule changes nothing, so it does not make the picture again.
+  const GameHueRule rule = partial_hue_ ? game_rule_ : GameHueRule::kPartial;
+  return game_preview_.Picture(original_layer_->Bitmap, item_layer_->Bitmap, hues_,
+                               {loaded_count_, partial_hue_, rule});
+}
+
+std::size_t ItemScene::GameDifferenceCount() const {
+  if (!item_loaded_) return 0;
+  GamePicture();
+  game_preview_.Marks(item_layer_->Bitmap, shown_count_, mark_colour_);
+  return game_preview_.MarkedCount();
+}
+
+void ItemScene::ComposePreview(TBitmap32& picture) const {
+  if (!item_loaded_ || (!game_view_ && !game_marks_)) {
+    view_.Compose(picture);
+    return;
+  }
+  // The item layer is the only visible layer (the loaded one never is), so the
+  // view's own drawing of the layers is replaced whole.
+  view_.ComposeBackground(picture);
+  const TBitmapLayer& item = *item_layer_;
+  if (!item.Visible) return;
+  const TBitmap32& game = GamePicture();
+  DrawItemLayer(picture, game_view_ ? game : item.Bitmap, item.Location);
+  if (game_marks_) {
+    DrawItemLayer(picture, game_preview_.Marks(item.Bitmap, shown_count_, mark_colour_),
+                  item.Location);
+  }
+}
 
 TBitmap32 ItemScene::CaptureExport() const {
   TBitmap32 picture;

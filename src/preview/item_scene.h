@@ -10,9 +10,15 @@
 #include "colour/hue_table.h"
 #include "image/bitmap32.h"
 #include "image/draw_mode.h"
+#include "image/game_hue.h"
+#include "preview/game_preview.h"
 #include "preview/image_view.h"
 
 namespace tarvelin {
+
+// The colour the difference marks are drawn in unless told otherwise: magenta,
+// which item art seldom uses.
+inline constexpr TColor32 kDefaultMarkColour = Color32(255, 0, 255, 255);
 
 // The export capture of a composed picture: its top-left 260 x 237 pixels, each
 // made opaque so that the saved file reads back as an opaque item.
@@ -102,9 +108,34 @@ class ItemScene {
   // Every pixel of the base bitmap becomes colour; it keeps its size.
   void FillBase(TColor32 colour);
 
-  // The picture the preview shows, kViewWidth x kViewHeight.
+  // The game view, off by default: the preview draws the loaded image as the
+  // game will draw it (GamePicture) in place of the shown image.
+  void SetGameView(bool on) { game_view_ = on; }
+  bool GameView() const { return game_view_; }
+  // The rule by which the game view applies the hue choice; kPartial by default.
+  void SetGameHueRule(GameHueRule rule) { game_rule_ = rule; }
+  GameHueRule GameRule() const { return game_rule_; }
+  // The difference marks, off by default: the preview marks in the mark colour
+  // each pixel of the item whose game picture differs from the shown image
+  // (MarkGameDifferences), over either view. colour must not be 0.
+  void SetGameMarks(bool on) { game_marks_ = on; }
+  bool GameMarks() const { return game_marks_; }
+  void SetMarkColour(TColor32 colour) { mark_colour_ = colour; }
+  TColor32 MarkColour() const { return mark_colour_; }
+
+  // The loaded image as the game draws it (PrepareGameImage), hued with the hue
+  // choice under the game view's rule, with the shown image's draw mode and
+  // opacity. Made again only when the loaded image, the hue choice or the rule
+  // has changed since it was last made. Valid until the next call.
+  const TBitmap32& GamePicture() const;
+  // The number of item pixels the marks mark now (0 before an item is loaded).
+  std::size_t GameDifferenceCount() const;
+
+  // The picture the preview shows, kViewWidth x kViewHeight: the view composed,
+  // with the game view and the marks when they are on and an item is loaded.
   void ComposePreview(TBitmap32& picture) const;
-  // The export capture: the top-left 260 x 237 pixels of the composed view, opaque.
+  // The export capture: the top-left 260 x 237 pixels of the composed view,
+  // opaque, whatever the game view and the marks.
   TBitmap32 CaptureExport() const;
 
  private:
@@ -120,6 +151,15 @@ class ItemScene {
   bool item_loaded_ = false;
   std::string item_file_;
   std::optional<std::int32_t> partial_hue_;
+  // Raised at each new loaded image and at each new shown image, so that the
+  // game view knows when its pictures are out of date.
+  std::uint64_t loaded_count_ = 0;
+  std::uint64_t shown_count_ = 0;
+  bool game_view_ = false;
+  bool game_marks_ = false;
+  GameHueRule game_rule_ = GameHueRule::kPartial;
+  TColor32 mark_colour_ = kDefaultMarkColour;
+  mutable GamePreview game_preview_;
 };
 
 }  // namespace tarvelin
