@@ -8,6 +8,7 @@
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/body_image.h"
+#include "preview/item_scene.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
@@ -177,6 +178,60 @@ TEST_F(RenderCommandTest, PartialHueRecoloursTheGreysWithTheClampedHue) {
   }
 }
 
+// The game view's picture is the scene's game picture, placed as the item is,
+// over black or over the body.
+TEST_F(RenderCommandTest, GameViewDrawsTheScenesGamePicture) {
+  const std::string hues_file = dir_.File("hues.mul");
+  const HueTable hues = testing::LoadedTable(dir_, testing::OffsetWordHueFile(708 * 400));
+  struct Case {
+    std::vector<std::string> options;
+    std::optional<std::int32_t> hue;
+    GameHueRule rule;
+    int x, y;  // the offset
+    bool preview;
+  };
+  const Case cases[] = {
+      {{"--offset", "3,2"}, std::nullopt, GameHueRule::kPartial, 3, 2, false},
+      {{"--hues", hues_file, "--hue", "7", "--offset", "-1,0"},
+       7,
+       GameHueRule::kPartial,
+       -1,
+       0,
+       false},
+      {{"--hues", hues_file, "--hue", "7", "--full-hue"}, 7, GameHueRule::kFull, 0, 0, false},
+      {{"--hues", hues_file, "--hue", "9", "--preview", "--offset", "100,120"},
+       9,
+       GameHueRule::kPartial,
+       100,
+       120,
+       true},
+  };
+  const TBitmap32 body = DecodeBodyImage(EmbeddedBodyImage(0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    ItemScene scene(hues, {body}, kOpaqueBlack);
+    scene.LoadItem(item_);
+    scene.ApplyHueChange(c.hue);
+    scene.SetGameHueRule(c.rule);
+    const TBitmap32& game = scene.GamePicture();
+    std::vector<std::string> options = c.options;
+    options.push_back("--game-view");
+    const TBitmap32 picture = Rendered(options);
+    ASSERT_EQ(picture.Width(), c.preview ? 452 : 260);
+    int transparent = 0;
+    for (int y = 0; y < game.Height(); ++y) {
+      for (int x = 0; x < game.Width(); ++x) {
+        if (x + c.x < 0) continue;
+        const TColor32 g = game.Pixel(x, y);
+        transparent += g == 0;
+        const TColor32 under = c.preview ? body.Pixel(x + c.x, y + c.y) : kBlack;
+        EXPECT_EQ(picture.Pixel(x + c.x, y + c.y), g == 0 ? under : g) << x << "," << y;
+      }
+    }
+    EXPECT_GT(transparent, 0);
+  }
+}
+
 TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
   const std::vector<std::vector<std::string>> cases = {
       {"--offset", "301,0"},
@@ -195,6 +250,9 @@ TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
       {"--body", "4", "--preview"},
       {"--body", "1"},
       {"--offset", "1,1", "--offset", "2,2"},
+      {"--game-view", "--full-hue"},
+      {"--hues", "hues.mul", "--hue", "1", "--full-hue"},
+      {"--game-view", "--game-view"},
       {"--scale", "2"},
       {"extra"},
   };

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The scene's game view: the preview drawing the item as the game will, and the
+// marks of where the game draws otherwise.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "files/bmp/bmp_writer.h"
+#include "image/game_view.h"
+#include "preview/item_scene.h"
+#include "preview/view_geometry.h"
+#include "support/hue_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::Filled;
+using testing::Rgb;
+
+constexpr TColor32 kBody = Rgb(0, 0, 200);
+constexpr TColor32 kRed = Rgb(200, 0, 0);
+constexpr TColor32 kFiveBitGrey = Rgb(128, 128, 131);  // grey on five bits only
+constexpr TColor32 kGrey = Rgb(128, 128, 128);
+constexpr TColor32 kWhite = Rgb(255, 255, 255);     // keyed out
+constexpr TColor32 kFaint = Color32(60, 0, 0, 30);  // drawn, but the word 0 over black
+
+// The game's picture of an opaque pixel c without a hue.
+constexpr TColor32 Game(TColor32 c) { return GameColour32(ArtWord(c)); }
+
+class SceneGameViewTest : public ::testing::Test {
+ protected:
+  SceneGameViewTest()
+      : hues_(testing::LoadedTable(dir_, testing::OffsetWordHueFile(708))),
+        scene_(hues_, {Filled(kBodyWidth, kBodyHeight, kBody)}, kOpaqueBlack) {
+    Load(testing::BitmapOf(5, {kRed, kFiveBitGrey, kGrey, kWhite, kFaint}));
+  }
+
+  void Load(const TBitmap32& item) {
+    const std::string file = dir_.File("item" + std::to_string(++loads_) + ".bmp");
+    WriteBmp32File(item, file);
+    scene_.LoadItem(file);
+  }
+
+  // The first five pixels of the composed preview's top row, without alpha.
+  std::vector<TColor32> Row() const {
+    TBitmap32 picture;
+    scene_.ComposePreview(picture);
+    std::vector<TColor32> row;
+    for (int x = 0; x < 5; ++x) row.push_back(picture.Pixel(x, 0) | kOpaqueBlack);
+    return row;
+  }
+
+  // Shade i of hue n as the game shows it, and as the tool's preview does.
+  TColor32 GameShade(int n, int i) const { return GameColour32(hues_.HueColor(n, i)); }
+  TColor32 ToolShade(int n, int i) const { return Color15To32(hues_.HueColor(n, i)); }
+
+  testing::TempDir dir_;
+  HueTable hues_;
+  ItemScene scene_;
+  int loads_ = 0;
+};
+
+TEST_F(SceneGameViewTest, IsOffByDefaultAndDrawsTheGamePictureWhenOn) {
+  EXPECT_FALSE(scene_.GameView());
+  EXPECT_FALSE(scene_.GameMarks());
+  const TColor32 faint_over_body = Rgb(7, 0, 176);
+  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, kGrey, kBody, faint_over_body}));
+  scene_.SetGameView(true);
+  // 15-bit colour widened as the game widens it; the faint pixel is gone.
+  EXPECT_EQ(Row(), (std::vector<TColor32>{Rgb(205, 0, 0), Rgb(131, 131, 131), Rgb(131, 131, 131),
+                                          kBody, kBody}));
+  scene_.SetGameView(false);
+  EXPECT_EQ(Row()[4], faint_over_body);
+}
+
+TEST_F(SceneGameViewTest, HuesByTheGamesRuleWhichTheFullHueSwitches) {
+  scene_.SetGameView(true);
+  scene_.SetGameHueRule(GameHueRule::kFull);
+  EXPECT_EQ(Row()[0], Game(kRed));  // without a hue the rule changes nothing
+  scene_.ApplyHueChange(1);
+  EXPECT_EQ(Row(), (std::vector<TColor32>{GameShade(1, 25), GameShade(1, 16), GameShade(1, 16),
+                                          kBody, kBody}));
+  scene_.SetGameHueRule(GameHueRule::kPartial);
+  // The five-bit grey takes the hue in the game; the keyed-out white does not.
+  EXPECT_EQ(Row(),
+            (std::vector<TColor32>{Game(kRed), GameShade(1, 16), GameShade(1, 16), kBody, kBody}));
+  scene_.SetGameView(false);
+  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, ToolShade(1, 16), ToolShade(1, 31),
+                                          Rgb(7, 0, 176)}));
+}
+
+TEST_F(SceneGameViewTest, FollowsEachNewHueLoadOpacityAndDrawMode) {
+  scene_.SetGameView(true);
+  scene_.ApplyHueChange(1);
+  EXPECT_EQ(Row()[2], GameShade(1, 16));
+  scene_.ApplyHueChange(2);
+  EXPECT_EQ(Row()[2], GameShade(2, 16));
+  scene_.ApplyHueChange(std::nullopt);
+  EXPECT_EQ(Row()[2], Game(kGrey));
+
+  Load(testing::BitmapOf(2, {kGrey, kRed}));
+  EXPECT_EQ(Row()[0], Game(kGrey));
+  EXPECT_EQ(Row()[1], Game(kRed));
+  EXPECT_EQ(Row()[2], kBody);
+
+  scene_.SetMasterAlpha(0);
+  EXPECT_EQ(Row()[1], kBody);
+  scene_.SetMasterAlpha(255);
+  scene_.SetOffsetX(2);
+  scene_.PlaceItemLayer();
+  EXPECT_EQ(Row()[3], Game(kRed));
+  // Transparent mode draws every pixel but 0, which the game's transparent pixels are.
+  Load(testing::BitmapOf(2, {kWhite, kRed}));
+  ASSERT_EQ(scene_.ToggleDrawMode(), TDrawMode::dmTransparent);
+  EXPECT_EQ(Row()[0], kBody);
+  EXPECT_EQ(Row()[1], Game(kRed));
+}
+
+TEST_F(SceneGameViewTest, MarksWhatTheGameDrawsOtherwiseOverEitherView) {
+  constexpr TColor32 kMark = kDefaultMarkColour;
+  scene_.SetGameMarks(true);
+  // Without a hue only the faint pixel differs by more than the rounding.
+  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, kGrey, kBody, kMark}));
+  EXPECT_EQ(scene_.GameDifferenceCount(), 1u);
+  scene_.ApplyHueChange(1);
+  // The five-bit grey is hued only by the game, the keyed-out white only by the tool.
+  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kMark, ToolShade(1, 16), kMark, kMark}));
+  EXPECT_EQ(scene_.GameDifferenceCount(), 3u);
+  scene_.SetGameView(true);
+  scene_.SetMarkColour(Rgb(0, 255, 0));
+  EXPECT_EQ(Row(), (std::vector<TColor32>{Game(kRed), Rgb(0, 255, 0), GameShade(1, 16),
+                                          Rgb(0, 255, 0), Rgb(0, 255, 0)}));
+  scene_.SetGameMarks(false);
+  EXPECT_EQ(Row()[1], GameShade(1, 16));
+}
+
+TEST_F(SceneGameViewTest, LeavesTheExportAsItIs) {
+  scene_.ApplyHueChange(1);
+  scene_.FillBase(kOpaqueBlack);
+  const std::vector<TColor32> before = testing::PixelsOf(scene_.CaptureExport());
+  scene_.SetGameView(true);
+  scene_.SetGameHueRule(GameHueRule::kFull);
+  scene_.SetGameMarks(true);
+  EXPECT_EQ(testing::PixelsOf(scene_.CaptureExport()), before);
+}
+
+TEST(SceneGameViewWithoutItemTest, ComposesTheViewAlone) {
+  const HueTable hues;
+  ItemScene scene(hues, {Filled(kBodyWidth, kBodyHeight, kBody)}, kOpaqueBlack);
+  scene.SetGameView(true);
+  scene.SetGameMarks(true);
+  TBitmap32 picture;
+  scene.ComposePreview(picture);
+  EXPECT_EQ(picture.Pixel(0, 0), kBody);
+  EXPECT_EQ(scene.GameDifferenceCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tarvelin
