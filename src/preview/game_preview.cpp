@@ -1,12 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "preview/game_preview.h"
 
+#include <algorithm>
+
 #include "image/game_view.h"
 #include "image/game_view_differences.h"
+#include "preview/layer_drawing.h"
 
 namespace tarvelin {
 
 namespace {
+
+// The image coordinates [first, last) of an unscaled span of length pixels at
+// start that land inside [0, limit).
+std::pair<int, int> VisibleSpan(int start, int length, int limit) {
+  const long long first = std::clamp<long long>(-static_cast<long long>(start), 0, length);
+  const long long last =
+      std::clamp<long long>(static_cast<long long>(limit) - start, first, length);
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// Part of source as a bitmap of its own, or source itself when part is all of it.
+const TBitmap32& PartOf(const TBitmap32& source, const TRect& part, TBitmap32& copy) {
+  if (part == TRect{0, 0, source.Width(), source.Height()}) return source;
+  copy.SetSize(part.Width(), part.Height());
+  copy.Draw(-part.Left, -part.Top, source);
+  return copy;
+}
 
 __attribute__((target_clones("avx2", "default"))) void PaintMarks(
     const std::uint8_t* __restrict marked, TColor32* __restrict to, std::size_t count,
@@ -16,46 +36,67 @@ __attribute__((target_clones("avx2", "default"))) void PaintMarks(
 
 }  // namespace
 
-const TBitmap32& GamePreview::Picture(const TBitmap32& loaded, const TBitmap32& drawn_as,
-                                      const HueTable& hues, const GamePictureSource& source) {
-  if (picture_source_ != source) {
-    // Forgotten first, so that a failed pass is not taken for the picture of source.
-    picture_source_.reset();
-    if (source.hue_number) {
-      const GameHue hue = MakeGameHue(hues, *source.hue_number, source.rule);
-      PrepareGameImage(loaded, picture_, &hue);
-    } else {
-      PrepareGameImage(loaded, picture_, nullptr);
-    }
-    picture_source_ = source;
-    ++picture_count_;
+TRect VisiblePart(int width, int height, const TRect& rect, int view_width, int view_height) {
+  if (rect.Width() != width || rect.Height() != height) return {0, 0, width, height};
+  const auto [left, right] = VisibleSpan(rect.Left, width, view_width);
+  const auto [top, bottom] = VisibleSpan(rect.Top, height, view_height);
+  if (left == right || top == bottom) return {};
+  return {left, top, right, bottom};
+}
+
+void GamePreview::Update(const TBitmap32& loaded, const TRect& rect, const TBitmap32& picture,
+                         const HueTable& hues, const GamePictureSource& source) {
+  const TRect part =
+      VisiblePart(loaded.Width(), loaded.Height(), rect, picture.Width(), picture.Height());
+  const bool scaled = rect.Width() != loaded.Width() || rect.Height() != loaded.Height();
+  target_ = scaled ? rect
+                   : TRect{rect.Left + part.Left, rect.Top + part.Top, rect.Left + part.Right,
+                           rect.Top + part.Bottom};
+  if (source_ == source && part_ == part) return;
+  // Forgotten first, so that a failed pass is not taken for the picture of source.
+  source_.reset();
+  TBitmap32 copy;
+  const TBitmap32& from = PartOf(loaded, part, copy);
+  if (source.hue_number) {
+    const GameHue hue = MakeGameHue(hues, *source.hue_number, source.rule);
+    PrepareGameImage(from, picture_, &hue);
+  } else {
+    PrepareGameImage(from, picture_, nullptr);
   }
+  part_ = part;
+  loaded_width_ = loaded.Width();
+  loaded_height_ = loaded.Height();
+  source_ = source;
+  ++picture_count_;
+}
+
+void GamePreview::DrawPicture(TBitmap32& picture, const TBitmap32& drawn_as) {
   picture_.DrawMode = drawn_as.DrawMode;
   picture_.MasterAlpha = drawn_as.MasterAlpha;
   picture_.OuterColor = drawn_as.OuterColor;
-  return picture_;
+  DrawItemLayer(picture, picture_, target_);
 }
 
-const TBitmap32& GamePreview::Marks(const TBitmap32& shown, std::uint64_t shown_count,
-                                    TColor32 colour) {
+void GamePreview::DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count,
+                            TColor32 colour) {
   const MarksSource source{picture_count_, shown_count, colour};
-  if (marks_source_ == source) return marks_;
-  marks_source_.reset();
-  // A shown image of another size (Transparent mode reads the file again, which
-  // may have changed) has no pixel-for-pixel counterpart: nothing is marked.
-  if (shown.Width() != picture_.Width() || shown.Height() != picture_.Height()) {
-    marks_.SetSize(0, 0);
-    marked_count_ = 0;
+  if (marks_source_ != source) {
+    marks_source_.reset();
+    // A shown image of another size (Transparent mode reads the file again,
+    // which may have changed) has no pixel-for-pixel counterpart.
+    if (shown.Width() != loaded_width_ || shown.Height() != loaded_height_) {
+      marks_.SetSize(0, 0);
+    } else {
+      TBitmap32 copy;
+      MarkGameDifferences(picture_, PartOf(shown, part_, copy), marked_);
+      marks_.SetSize(picture_.Width(), picture_.Height());
+      marks_.DrawMode = TDrawMode::dmTransparent;
+      marks_.OuterColor = 0;
+      PaintMarks(marked_.data(), marks_.Bits(), marked_.size(), colour);
+    }
     marks_source_ = source;
-    return marks_;
   }
-  marked_count_ = MarkGameDifferences(picture_, shown, marked_);
-  marks_.SetSize(picture_.Width(), picture_.Height());
-  marks_.DrawMode = TDrawMode::dmTransparent;
-  marks_.OuterColor = 0;
-  PaintMarks(marked_.data(), marks_.Bits(), marked_.size(), colour);
-  marks_source_ = source;
-  return marks_;
+  DrawItemLayer(picture, marks_, target_);
 }
 
 }  // namespace tarvelin

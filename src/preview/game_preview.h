@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "colour/hue_table.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
+#include "preview/view_geometry.h"
 
 namespace tarvelin {
 
@@ -22,30 +22,37 @@ struct GamePictureSource {
   bool operator==(const GamePictureSource&) const = default;
 };
 
-// The item as the game draws it, for the preview: the game picture of the
-// loaded image and an overlay of the pixels where it differs from the shown
-// image. Each is kept and made again only when what it is made from changes,
-// so that a repaint or a switch of the view costs no pass over the pixels.
+// The part of an image of width x height, drawn into rect of a view of
+// view_width x view_height, that lands inside the view, in image pixels: all of
+// the image when rect scales it, and an empty rectangle when none of it shows.
+TRect VisiblePart(int width, int height, const TRect& rect, int view_width, int view_height);
+
+// The item as the game draws it, for the preview: the game picture of the part
+// of the loaded image that the view shows, and the marks of the pixels where it
+// differs from the shown image. Only that part is made, and only when what it
+// is made from changes, so that on a large item a repaint, a switch of the view
+// or a hue change costs no more than the view's own pixels.
 class GamePreview {
  public:
-  // The game picture (PrepareGameImage) of loaded, hued with hue number
-  // source.hue_number of hues under source.rule, or unhued when there is none,
-  // with the drawing properties of drawn_as (draw mode, opacity, outer colour).
-  // The pixels are made again only when source differs from the last call's;
-  // the caller keeps loaded_count in step with loaded. The reference stays
-  // valid until the next call.
-  const TBitmap32& Picture(const TBitmap32& loaded, const TBitmap32& drawn_as, const HueTable& hues,
-                           const GamePictureSource& source);
+  // Makes the game picture (PrepareGameImage) of the part of loaded that rect
+  // shows in picture (VisiblePart), hued with hue number source.hue_number of
+  // hues under source.rule, or unhued when there is none, unless it was made of
+  // the same source and part last time; the caller keeps loaded_count in step
+  // with loaded.
+  void Update(const TBitmap32& loaded, const TRect& rect, const TBitmap32& picture,
+              const HueTable& hues, const GamePictureSource& source);
 
-  // An image of the last Picture's size: colour where that picture differs from
-  // shown (MarkGameDifferences), 0 elsewhere, drawn as dmTransparent with
-  // OuterColor 0 so that only the marks show. Empty when shown is of another
-  // size. Made again only when the picture, shown_count (a count the caller
-  // raises for each new shown image) or colour changed. colour must not be 0.
-  const TBitmap32& Marks(const TBitmap32& shown, std::uint64_t shown_count, TColor32 colour);
+  // Draws the game picture of the last Update into picture where loaded lies at
+  // rect, in the draw mode, opacity and outer colour of drawn_as (DrawItemLayer).
+  void DrawPicture(TBitmap32& picture, const TBitmap32& drawn_as);
 
-  // The number of pixels the last Marks marked.
-  std::size_t MarkedCount() const { return marked_count_; }
+  // Draws over picture in colour the pixels of the last Update's part whose game
+  // picture differs from shown's (MarkGameDifferences); nothing when shown is
+  // not of loaded's size. The marks are made again only when the picture,
+  // shown_count (a count the caller raises for each new shown image) or colour
+  // changed. colour must not be 0.
+  void DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count,
+                 TColor32 colour);
 
  private:
   struct MarksSource {
@@ -55,13 +62,18 @@ class GamePreview {
     bool operator==(const MarksSource&) const = default;
   };
 
+  // The game picture of part of the loaded image, drawn into target.
   TBitmap32 picture_;
-  std::optional<GamePictureSource> picture_source_;
+  TRect part_;
+  TRect target_;
+  int loaded_width_ = 0;
+  int loaded_height_ = 0;
+  std::optional<GamePictureSource> source_;
   std::uint64_t picture_count_ = 0;  // raised at each new picture
+
   std::vector<std::uint8_t> marked_;
   TBitmap32 marks_;
   std::optional<MarksSource> marks_source_;
-  std::size_t marked_count_ = 0;
 };
 
 }  // namespace tarvelin

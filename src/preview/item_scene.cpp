@@ -107,20 +107,6 @@ void ItemScene::ShowBodyImage() {
 
 void ItemScene::FillBase(TColor32 colour) { view_.Bitmap().Clear(colour); }
 
-const TBitmap32& ItemScene::GamePicture() const {
-  // Without a hue the rule changes nothing, so it does not make the picture again.
-  const GameHueRule rule = partial_hue_ ? game_rule_ : GameHueRule::kPartial;
-  return game_preview_.Picture(original_layer_->Bitmap, item_layer_->Bitmap, hues_,
-                               {loaded_count_, partial_hue_, rule});
-}
-
-std::size_t ItemScene::GameDifferenceCount() const {
-  if (!item_loaded_) return 0;
-  GamePicture();
-  game_preview_.Marks(item_layer_->Bitmap, shown_count_, mark_colour_);
-  return game_preview_.MarkedCount();
-}
-
 void ItemScene::ComposePreview(TBitmap32& picture) const {
   if (!item_loaded_ || (!game_view_ && !game_marks_)) {
     view_.Compose(picture);
@@ -131,12 +117,16 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
   view_.ComposeBackground(picture);
   const TBitmapLayer& item = *item_layer_;
   if (!item.Visible) return;
-  const TBitmap32& game = GamePicture();
-  DrawItemLayer(picture, game_view_ ? game : item.Bitmap, item.Location);
-  if (game_marks_) {
-    DrawItemLayer(picture, game_preview_.Marks(item.Bitmap, shown_count_, mark_colour_),
-                  item.Location);
+  // Without a hue the rule changes nothing, so it does not make the picture again.
+  const GameHueRule rule = partial_hue_ ? game_rule_ : GameHueRule::kPartial;
+  game_preview_.Update(original_layer_->Bitmap, item.Location, picture, hues_,
+                       {loaded_count_, partial_hue_, rule});
+  if (game_view_) {
+    game_preview_.DrawPicture(picture, item.Bitmap);
+  } else {
+    DrawItemLayer(picture, item.Bitmap, item.Location);
   }
+  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_count_, mark_colour_);
 }
 
 TBitmap32 ItemScene::CaptureExport() const {

@@ -109,7 +109,9 @@ class ItemScene {
   void FillBase(TColor32 colour);
 
   // The game view, off by default: the preview draws the loaded image as the
-  // game will draw it (GamePicture) in place of the shown image.
+  // game will draw it (PrepareGameImage), hued with the hue choice under the
+  // game view's rule, in place of the shown image, in the shown image's draw
+  // mode and opacity and at its rectangle.
   void SetGameView(bool on) { game_view_ = on; }
   bool GameView() const { return game_view_; }
   // The rule by which the game view applies the hue choice; kPartial by default.
@@ -122,14 +124,6 @@ class ItemScene {
   bool GameMarks() const { return game_marks_; }
   void SetMarkColour(TColor32 colour) { mark_colour_ = colour; }
   TColor32 MarkColour() const { return mark_colour_; }
-
-  // The loaded image as the game draws it (PrepareGameImage), hued with the hue
-  // choice under the game view's rule, with the shown image's draw mode and
-  // opacity. Made again only when the loaded image, the hue choice or the rule
-  // has changed since it was last made. Valid until the next call.
-  const TBitmap32& GamePicture() const;
-  // The number of item pixels the marks mark now (0 before an item is loaded).
-  std::size_t GameDifferenceCount() const;
 
   // The picture the preview shows, kViewWidth x kViewHeight: the view composed,
   // with the game view and the marks when they are on and an item is loaded.

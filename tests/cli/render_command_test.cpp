@@ -8,6 +8,7 @@
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/body_image.h"
+#include "image/game_view.h"
 #include "preview/item_scene.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
@@ -178,8 +179,8 @@ TEST_F(RenderCommandTest, PartialHueRecoloursTheGreysWithTheClampedHue) {
   }
 }
 
-// The game view's picture is the scene's game picture, placed as the item is,
-// over black or over the body.
+// The game view's picture is the game's picture of the scene's loaded image,
+// placed as the item is, over black or over the body.
 TEST_F(RenderCommandTest, GameViewDrawsTheScenesGamePicture) {
   const std::string hues_file = dir_.File("hues.mul");
   const HueTable hues = testing::LoadedTable(dir_, testing::OffsetWordHueFile(708 * 400));
@@ -211,9 +212,9 @@ TEST_F(RenderCommandTest, GameViewDrawsTheScenesGamePicture) {
     SCOPED_TRACE(::testing::PrintToString(c.options));
     ItemScene scene(hues, {body}, kOpaqueBlack);
     scene.LoadItem(item_);
-    scene.ApplyHueChange(c.hue);
-    scene.SetGameHueRule(c.rule);
-    const TBitmap32& game = scene.GamePicture();
+    TBitmap32 game;
+    const GameHue hue = MakeGameHue(hues, c.hue.value_or(0), c.rule);
+    PrepareGameImage(scene.OriginalLayer().Bitmap, game, c.hue ? &hue : nullptr);
     std::vector<std::string> options = c.options;
     options.push_back("--game-view");
     const TBitmap32 picture = Rendered(options);

@@ -7,7 +7,10 @@
 
 #include "files/bmp/bmp_writer.h"
 #include "image/game_view.h"
+#include "image/game_view_differences.h"
+#include "image/shown_image.h"
 #include "preview/item_scene.h"
+#include "preview/layer_drawing.h"
 #include "preview/view_geometry.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
@@ -123,11 +126,9 @@ TEST_F(SceneGameViewTest, MarksWhatTheGameDrawsOtherwiseOverEitherView) {
   scene_.SetGameMarks(true);
   // Without a hue only the faint pixel differs by more than the rounding.
   EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, kGrey, kBody, kMark}));
-  EXPECT_EQ(scene_.GameDifferenceCount(), 1u);
   scene_.ApplyHueChange(1);
   // The five-bit grey is hued only by the game, the keyed-out white only by the tool.
   EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kMark, ToolShade(1, 16), kMark, kMark}));
-  EXPECT_EQ(scene_.GameDifferenceCount(), 3u);
   scene_.SetGameView(true);
   scene_.SetMarkColour(Rgb(0, 255, 0));
   EXPECT_EQ(Row(), (std::vector<TColor32>{Game(kRed), Rgb(0, 255, 0), GameShade(1, 16),
@@ -146,6 +147,93 @@ TEST_F(SceneGameViewTest, LeavesTheExportAsItIs) {
   EXPECT_EQ(testing::PixelsOf(scene_.CaptureExport()), before);
 }
 
+TEST(VisiblePartTest, IsThePartOfTheImageInsideTheViewOrAllOfItWhenScaled) {
+  struct Case {
+    TRect rect;
+    TRect part;
+  };
+  // A 100 x 50 image in a 452 x 294 view.
+  const Case cases[] = {
+      {{10, 20, 110, 70}, {0, 0, 100, 50}},
+      {{-30, -5, 70, 45}, {30, 5, 100, 50}},
+      {{400, 260, 500, 310}, {0, 0, 52, 34}},
+      {{452, 0, 552, 50}, {}},
+      {{-100, 0, 0, 50}, {}},
+      {{0, 0, 200, 50}, {0, 0, 100, 50}},
+      {{-2147483000, 0, -2147482900, 50}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rect.Left << "," << c.rect.Top);
+    EXPECT_EQ(VisiblePart(100, 50, c.rect, kViewWidth, kViewHeight), c.part);
+  }
+}
+
+// On an item larger than the view, the game view and its marks make only what
+// the view shows: every shown pixel is still that of the whole item's picture.
+TEST_F(SceneGameViewTest, MakesOnlyThePartInViewAndFollowsItWhenTheItemMoves) {
+  TBitmap32 item(500, 320);
+  for (int y = 0; y < item.Height(); ++y) {
+    for (int x = 0; x < item.Width(); ++x) {
+      const auto v = static_cast<std::uint8_t>(x * 3 + y);
+      item.SetPixel(x, y, (x + y) % 5 == 0 ? Color32(v, v, v ^ 3, 255) : Color32(v, 40, 90, v));
+    }
+  }
+  Load(item);
+  scene_.ApplyHueChange(3);
+  scene_.SetGameView(true);
+  scene_.SetGameMarks(true);
+  TBitmap32 game;
+  const GameHue hue = MakeGameHue(hues_, 3, GameHueRule::kPartial);
+  PrepareGameImage(scene_.OriginalLayer().Bitmap, game, &hue);
+  TBitmap32 shown;
+  const PartialHue partial{hues_, 3};
+  PrepareShownImage(scene_.OriginalLayer().Bitmap, shown, &partial);
+  std::vector<std::uint8_t> marked;
+  MarkGameDifferences(game, shown, marked);
+  TBitmap32 marks(game.Width(), game.Height());
+  for (std::size_t i = 0; i < marked.size(); ++i)
+    marks.Bits()[i] = marked[i] ? kDefaultMarkColour : 0;
+  marks.DrawMode = TDrawMode::dmTransparent;
+
+  for (const auto [x, y] : {std::pair{-30, -10}, {5, 7}, {-499, 293}, {-30, -10}}) {
+    SCOPED_TRACE(::testing::Message() << x << "," << y);
+    scene_.SetOffsetX(x);
+    scene_.SetOffsetY(y);
+    scene_.PlaceItemLayer();
+    TBitmap32 expected;
+    scene_.View().ComposeBackground(expected);
+    game.DrawMode = TDrawMode::dmBlend;
+    const TRect rect{x, y, x + game.Width(), y + game.Height()};
+    DrawItemLayer(expected, game, rect);
+    DrawItemLayer(expected, marks, rect);
+    TBitmap32 picture;
+    scene_.ComposePreview(picture);
+    EXPECT_EQ(testing::PixelsOf(picture), testing::PixelsOf(expected));
+  }
+}
+
+// Transparent mode on a file that changed size since the load scales the loaded
+// image into the new rectangle, the game view as the shown image.
+TEST_F(SceneGameViewTest, DrawsTheWholePictureScaledWhenTheRectangleIsNotTheLoadedSize) {
+  Load(testing::BitmapOf(2, {kRed, kGrey, kFiveBitGrey, kRed}));
+  WriteBmp32File(Filled(5, 3, kRed), scene_.ItemFile());
+  ASSERT_EQ(scene_.ToggleDrawMode(), TDrawMode::dmTransparent);
+  scene_.SetOffsetX(1);
+  scene_.PlaceItemLayer();
+  scene_.SetGameView(true);
+  scene_.SetGameMarks(true);  // nothing to mark: the shown image is another size
+  TBitmap32 game;
+  PrepareGameImage(scene_.OriginalLayer().Bitmap, game, nullptr);
+  game.DrawMode = TDrawMode::dmTransparent;
+  TBitmap32 expected;
+  scene_.View().ComposeBackground(expected);
+  DrawItemLayer(expected, game, {1, 0, 6, 3});
+  TBitmap32 picture;
+  scene_.ComposePreview(picture);
+  EXPECT_EQ(testing::PixelsOf(picture), testing::PixelsOf(expected));
+  EXPECT_EQ(picture.Pixel(5, 2), Game(kRed));
+}
+
 TEST(SceneGameViewWithoutItemTest, ComposesTheViewAlone) {
   const HueTable hues;
   ItemScene scene(hues, {Filled(kBodyWidth, kBodyHeight, kBody)}, kOpaqueBlack);
@@ -154,7 +242,6 @@ TEST(SceneGameViewWithoutItemTest, ComposesTheViewAlone) {
   TBitmap32 picture;
   scene.ComposePreview(picture);
   EXPECT_EQ(picture.Pixel(0, 0), kBody);
-  EXPECT_EQ(scene.GameDifferenceCount(), 0u);
 }
 
 }  // namespace
