@@ -3,6 +3,8 @@
 // offscreen platform, for the window benchmarks. The goal is one frame at 60 Hz.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application_setup.h"
 #include "app/body_images.h"
 #include "app/tform1.h"
 #include "app/user_dialogs.h"
@@ -93,5 +96,16 @@ struct WindowFixture {
   ConfirmingDialogs dialogs;
   TForm1 window;
 };
+
+// Runs the benchmarks that argv asks for inside the program's application
+// object, on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+inline void RunWindowBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  SetUpApplication(application);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
 
 }  // namespace tarvelin::bench

@@ -5,13 +5,11 @@
 // 60 Hz.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "app/application_setup.h"
 #include "app/game_view_feature.h"
 #include "window_bench_fixture.h"
 
@@ -94,12 +92,7 @@ BENCHMARK(BM_WindowHueChangeInGameView)
 }  // namespace tarvelin
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  tarvelin::SetUpApplication(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  tarvelin::bench::RunWindowBenchmarks(argc, argv);
   std::printf("\nThe game view through the window, 2048 x 2048, goal %.0f ms:\n",
               tarvelin::kGoalMilliseconds);
   for (const auto& [name, milliseconds] : tarvelin::g_mean_milliseconds) {

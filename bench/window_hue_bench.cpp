@@ -4,11 +4,9 @@
 // The goal is one frame at 60 Hz.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 
-#include "app/application_setup.h"
 #include "window_bench_fixture.h"
 
 namespace tarvelin {
@@ -44,12 +42,7 @@ BENCHMARK(BM_WindowHueChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace tarvelin
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  tarvelin::SetUpApplication(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  tarvelin::bench::RunWindowBenchmarks(argc, argv);
   std::printf(
       "\nHue change through the window, 2048 x 2048: %.2f ms, goal %.0f ms (%.2f of the goal)\n",
       tarvelin::g_mean_milliseconds, tarvelin::kGoalMilliseconds,

@@ -126,7 +126,7 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
   } else {
     DrawItemLayer(picture, item.Bitmap, item.Location);
   }
-  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_count_, mark_colour_);
+  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_count_, kMarkColour);
 }
 
 TBitmap32 ItemScene::CaptureExport() const {

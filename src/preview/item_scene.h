@@ -16,9 +16,8 @@
 
 namespace tarvelin {
 
-// The colour the difference marks are drawn in unless told otherwise: magenta,
-// which item art seldom uses.
-inline constexpr TColor32 kDefaultMarkColour = Color32(255, 0, 255, 255);
+// The colour the difference marks are drawn in: magenta, which item art seldom uses.
+inline constexpr TColor32 kMarkColour = Color32(255, 0, 255, 255);
 
 // The export capture of a composed picture: its top-left 260 x 237 pixels, each
 // made opaque so that the saved file reads back as an opaque item.
@@ -117,13 +116,11 @@ class ItemScene {
   // The rule by which the game view applies the hue choice; kPartial by default.
   void SetGameHueRule(GameHueRule rule) { game_rule_ = rule; }
   GameHueRule GameRule() const { return game_rule_; }
-  // The difference marks, off by default: the preview marks in the mark colour
-  // each pixel of the item whose game picture differs from the shown image
-  // (MarkGameDifferences), over either view. colour must not be 0.
+  // The difference marks, off by default: the preview marks in kMarkColour each
+  // pixel of the item whose game picture differs from the shown image
+  // (MarkGameDifferences), over either view.
   void SetGameMarks(bool on) { game_marks_ = on; }
   bool GameMarks() const { return game_marks_; }
-  void SetMarkColour(TColor32 colour) { mark_colour_ = colour; }
-  TColor32 MarkColour() const { return mark_colour_; }
 
   // The picture the preview shows, kViewWidth x kViewHeight: the view composed,
   // with the game view and the marks when they are on and an item is loaded.
@@ -152,7 +149,6 @@ class ItemScene {
   bool game_view_ = false;
   bool game_marks_ = false;
   GameHueRule game_rule_ = GameHueRule::kPartial;
-  TColor32 mark_colour_ = kDefaultMarkColour;
   mutable GamePreview game_preview_;
 };
 

@@ -84,10 +84,10 @@ TEST_F(GameViewFeatureTest, CtrlGShowsTheItemAsTheGameWillInThePreviewAndTheMagn
 TEST_F(GameViewFeatureTest, MarksTheDifferencesAndTheExportStaysTheWindowsOwn) {
   TForm1& f = StartWithItem();
   feature_->mnMarkDifferences->setChecked(true);
-  EXPECT_EQ(Shown(0, 0), kDefaultMarkColour);
-  EXPECT_EQ(Shown(1, 0), kDefaultMarkColour);
+  EXPECT_EQ(Shown(0, 0), kMarkColour);
+  EXPECT_EQ(Shown(1, 0), kMarkColour);
   EXPECT_EQ(Shown(2, 0), kRed);
-  EXPECT_EQ(Magnified(), kDefaultMarkColour);
+  EXPECT_EQ(Magnified(), kMarkColour);
 
   feature_->mnGameView->setChecked(true);
   const std::string saved = dir_.File("saved.bmp");
@@ -98,7 +98,7 @@ TEST_F(GameViewFeatureTest, MarksTheDifferencesAndTheExportStaysTheWindowsOwn) {
   EXPECT_EQ(exported.Pixel(0, 0), kFiveBitGrey);
   EXPECT_EQ(exported.Pixel(2, 0), kRed);
   // Back on the body after the export, still in the game view with its marks.
-  EXPECT_EQ(Shown(0, 0), kDefaultMarkColour);
+  EXPECT_EQ(Shown(0, 0), kMarkColour);
   EXPECT_EQ(Shown(2, 0), GameColour32(ArtWord(kRed)));
 }
 

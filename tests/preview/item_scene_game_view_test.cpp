@@ -122,7 +122,7 @@ TEST_F(SceneGameViewTest, FollowsEachNewHueLoadOpacityAndDrawMode) {
 }
 
 TEST_F(SceneGameViewTest, MarksWhatTheGameDrawsOtherwiseOverEitherView) {
-  constexpr TColor32 kMark = kDefaultMarkColour;
+  constexpr TColor32 kMark = kMarkColour;
   scene_.SetGameMarks(true);
   // Without a hue only the faint pixel differs by more than the rounding.
   EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, kGrey, kBody, kMark}));
@@ -130,9 +130,7 @@ TEST_F(SceneGameViewTest, MarksWhatTheGameDrawsOtherwiseOverEitherView) {
   // The five-bit grey is hued only by the game, the keyed-out white only by the tool.
   EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kMark, ToolShade(1, 16), kMark, kMark}));
   scene_.SetGameView(true);
-  scene_.SetMarkColour(Rgb(0, 255, 0));
-  EXPECT_EQ(Row(), (std::vector<TColor32>{Game(kRed), Rgb(0, 255, 0), GameShade(1, 16),
-                                          Rgb(0, 255, 0), Rgb(0, 255, 0)}));
+  EXPECT_EQ(Row(), (std::vector<TColor32>{Game(kRed), kMark, GameShade(1, 16), kMark, kMark}));
   scene_.SetGameMarks(false);
   EXPECT_EQ(Row()[1], GameShade(1, 16));
 }
@@ -191,8 +189,7 @@ TEST_F(SceneGameViewTest, MakesOnlyThePartInViewAndFollowsItWhenTheItemMoves) {
   std::vector<std::uint8_t> marked;
   MarkGameDifferences(game, shown, marked);
   TBitmap32 marks(game.Width(), game.Height());
-  for (std::size_t i = 0; i < marked.size(); ++i)
-    marks.Bits()[i] = marked[i] ? kDefaultMarkColour : 0;
+  for (std::size_t i = 0; i < marked.size(); ++i) marks.Bits()[i] = marked[i] ? kMarkColour : 0;
   marks.DrawMode = TDrawMode::dmTransparent;
 
   for (const auto [x, y] : {std::pair{-30, -10}, {5, 7}, {-499, 293}, {-30, -10}}) {
