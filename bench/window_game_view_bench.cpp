@@ -19,6 +19,8 @@ namespace {
 using bench::kGoalMilliseconds;
 
 std::map<std::string, double> g_mean_milliseconds;
+// The base window's hue change, which each figure is also shown as a ratio of.
+constexpr const char* kReference = "hue change, base view";
 
 // Times change, then the repaint, in each iteration; before runs untimed first.
 template <typename Before, typename Change>
@@ -74,7 +76,7 @@ void BM_WindowGameViewToggle(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowGameViewToggle)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The hue change action with the game view on.
+// The hue change action with the game view on, and off for the reference.
 void BM_WindowHueChangeInGameView(benchmark::State& state) {
   const bool marks = state.range(0) != 0;
   TimeThroughTheWindow(
@@ -82,6 +84,13 @@ void BM_WindowHueChangeInGameView(benchmark::State& state) {
       [](TForm1&, GameViewFeature& feature, int) { feature.mnGameView->setChecked(true); },
       [](TForm1& window, GameViewFeature&, int hue) { window.HueNumber->SetValue(hue); });
 }
+
+void BM_WindowHueChangeWithoutGameView(benchmark::State& state) {
+  TimeThroughTheWindow(
+      state, kReference, false, [](TForm1&, GameViewFeature&, int) {},
+      [](TForm1& window, GameViewFeature&, int hue) { window.HueNumber->SetValue(hue); });
+}
+BENCHMARK(BM_WindowHueChangeWithoutGameView)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowHueChangeInGameView)
     ->Arg(0)
     ->Arg(1)
@@ -95,9 +104,11 @@ int main(int argc, char** argv) {
   tarvelin::bench::RunWindowBenchmarks(argc, argv);
   std::printf("\nThe game view through the window, 2048 x 2048, goal %.0f ms:\n",
               tarvelin::kGoalMilliseconds);
+  const double reference = tarvelin::g_mean_milliseconds[tarvelin::kReference];
   for (const auto& [name, milliseconds] : tarvelin::g_mean_milliseconds) {
-    std::printf("  %-22s %6.2f ms (%.2f of the goal)\n", name.c_str(), milliseconds,
-                milliseconds / tarvelin::kGoalMilliseconds);
+    std::printf("  %-22s %6.2f ms (%.2f of the goal, %.2f of the %s)\n", name.c_str(), milliseconds,
+                milliseconds / tarvelin::kGoalMilliseconds, milliseconds / reference,
+                tarvelin::kReference);
   }
   return 0;
 }
