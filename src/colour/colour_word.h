@@ -24,4 +24,11 @@ constexpr TColor32 Color15To32(ColorWord15 w) {
   return Color32(GetRed15(w), GetGreen15(w), GetBlue15(w), 255);
 }
 
+// The colour word as the game shows it, opaque: each 5-bit channel v becomes
+// v * 255 / 31 rounded down, so 31 is 255 (the hue file's rule above gives 248).
+constexpr TColor32 GameColor15To32(ColorWord15 w) {
+  const auto widen = [](unsigned v) { return static_cast<std::uint8_t>(v * 255 / 31); };
+  return Color32(widen((w >> 10) & 31), widen((w >> 5) & 31), widen(w & 31), 255);
+}
+
 }  // namespace tarvelin
