@@ -30,5 +30,18 @@ TEST(Color15To32Test, ShiftsEachChannelAndIgnoresBit15) {
   static_assert(Color15To32(0x1234) == 0xFF2088A0, "usable in constant expressions");
 }
 
+TEST(GameColor15To32Test, WidensEachChannelTo255) {
+  struct Case {
+    ColorWord15 word;
+    TColor32 pixel;
+  };
+  // v * 255 / 31 rounded down: 1 -> 8, 16 -> 131, 30 -> 246, 31 -> 255.
+  const Case cases[] = {
+      {0x0000, 0xFF000000}, {0x7FFF, 0xFFFFFFFF}, {0xFFFF, 0xFFFFFFFF}, {0x0421, 0xFF080808},
+      {0x4210, 0xFF838383}, {0x7BDE, 0xFFF6F6F6}, {0x7C00, 0xFFFF0000}, {0x1234, 0xFF208BA4},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameColor15To32(c.word), c.pixel) << std::hex << c.word;
+}
+
 }  // namespace
 }  // namespace tarvelin
