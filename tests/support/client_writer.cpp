@@ -19,21 +19,6 @@ void Append32(Bytes& bytes, std::uint32_t value) {
   Put32(bytes, bytes.size() - 4, value);
 }
 
-Bytes MoveToFront(std::span<const std::uint8_t> data) {
-  std::array<std::uint8_t, 256> list;
-  std::iota(list.begin(), list.end(), 0);
-  Bytes out;
-  out.reserve(data.size());
-  for (const std::uint8_t value : data) {
-    std::uint8_t position = 0;
-    while (list[position] != value) ++position;
-    for (int i = position; i > 0; --i) list[i] = list[i - 1];
-    list[0] = value;
-    out.push_back(position);
-  }
-  return out;
-}
-
 }  // namespace
 
 GumpWords Words(int width, int height, std::vector<ColorWord15> words) {
@@ -58,7 +43,22 @@ Bytes GumpRowData(const GumpWords& gump) {
   return table;
 }
 
-Bytes RankingTransform(std::span<const std::uint8_t> data) {
+Bytes MoveToFront(std::span<const std::uint8_t> data) {
+  std::array<std::uint8_t, 256> list;
+  std::iota(list.begin(), list.end(), 0);
+  Bytes out;
+  out.reserve(data.size());
+  for (const std::uint8_t value : data) {
+    std::uint8_t position = 0;
+    while (list[position] != value) ++position;
+    for (int i = position; i > 0; --i) list[i] = list[i - 1];
+    list[0] = value;
+    out.push_back(position);
+  }
+  return out;
+}
+
+Bytes RankingStream(std::span<const std::uint8_t> data) {
   std::array<std::int64_t, 256> counts{};
   for (const std::uint8_t value : data) ++counts[value];
   // For each value, the block of its rank bytes: first its start position, then
@@ -84,13 +84,22 @@ Bytes RankingTransform(std::span<const std::uint8_t> data) {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
   Bytes ranking;
   for (const std::int64_t count : counts) Append32(ranking, static_cast<std::uint32_t>(count));
-  for (const int value : order)
+  for (const int value : order) {
     ranking.insert(ranking.end(), blocks[value].begin(), blocks[value].end());
+  }
+  return ranking;
+}
+
+Bytes CodedRanking(std::uint32_t length, std::span<const std::uint8_t> ranking) {
   Bytes out;
-  Append32(out, static_cast<std::uint32_t>(data.size()) ^ 0x8E2C9A3D);
+  Append32(out, length ^ 0x8E2C9A3D);
   const Bytes coded = MoveToFront(ranking);
   out.insert(out.end(), coded.begin(), coded.end());
   return out;
+}
+
+Bytes RankingTransform(std::span<const std::uint8_t> data) {
+  return CodedRanking(static_cast<std::uint32_t>(data.size()), RankingStream(data));
 }
 
 Bytes ZlibCompress(std::span<const std::uint8_t> data) {
@@ -103,12 +112,17 @@ Bytes ZlibCompress(std::span<const std::uint8_t> data) {
   return out;
 }
 
-UopEntry UopGumpEntry(std::int32_t id, const GumpWords& gump, GumpCompression compression) {
+Bytes UopGumpData(const GumpWords& gump) {
   Bytes data(8);
   Put32(data, 0, static_cast<std::uint32_t>(gump.width));
   Put32(data, 4, static_cast<std::uint32_t>(gump.height));
   const Bytes rows = GumpRowData(gump);
   data.insert(data.end(), rows.begin(), rows.end());
+  return data;
+}
+
+UopEntry UopGumpEntry(std::int32_t id, const GumpWords& gump, GumpCompression compression) {
+  Bytes data = UopGumpData(gump);
   if (compression == GumpCompression::kZlibRanked) data = RankingTransform(data);
   const auto inflated = static_cast<std::int64_t>(data.size());
   if (compression != GumpCompression::kStored) data = ZlibCompress(data);

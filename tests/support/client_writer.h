@@ -21,7 +21,15 @@ GumpWords Words(int width, int height, std::vector<ColorWord15> words);
 // The row table and rows of gump: runs of equal words, at most 65535 long.
 Bytes GumpRowData(const GumpWords& gump);
 
-// The length word and the move-to-front coded counts and ranks of data, before zlib.
+// The 256 counts and the rank bytes of data.
+Bytes RankingStream(std::span<const std::uint8_t> data);
+
+Bytes MoveToFront(std::span<const std::uint8_t> data);
+
+// The length word of length, then ranking move-to-front coded.
+Bytes CodedRanking(std::uint32_t length, std::span<const std::uint8_t> ranking);
+
+// CodedRanking of data's size and RankingStream: what compression 3 zlib-compresses.
 Bytes RankingTransform(std::span<const std::uint8_t> data);
 
 Bytes ZlibCompress(std::span<const std::uint8_t> data);
@@ -33,6 +41,9 @@ struct UopEntry {
   std::int64_t inflated_length;
   GumpCompression compression;
 };
+
+// The data of a UOP entry before compression: i32 width, i32 height, the rows.
+Bytes UopGumpData(const GumpWords& gump);
 
 // Gump id as a UOP entry: its size and rows, compressed.
 UopEntry UopGumpEntry(std::int32_t id, const GumpWords& gump, GumpCompression compression);
