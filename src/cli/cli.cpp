@@ -20,6 +20,9 @@ constexpr const char* kUsage =
     "         [--opacity M] [--mode blend|transparent] [--preview [--body 0..3]]\n"
     "                              write the export (or the preview) of the placed\n"
     "                              item, as the window would; render --help tells more\n"
+    "  gump --client DIR ID OUT_FILE [--hues HUES_FILE --hue N [--full]]\n"
+    "                              write gump ID of the client's art files in DIR as a\n"
+    "                              32-bit BMP, hued as the game does; gump --help tells more\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -31,6 +34,7 @@ constexpr Command kCommands[] = {
     {"shades", ShadesCommand},
     {"decode", DecodeCommand},
     {"render", RenderCommand},
+    {"gump", GumpCommand},
 };
 
 }  // namespace

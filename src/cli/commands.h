@@ -14,5 +14,6 @@ using CommandArgs = std::vector<std::string>;
 int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int DecodeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin
