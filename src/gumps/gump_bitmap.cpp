@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/gump_bitmap.h"
 
+#include <array>
+
 namespace tarvelin {
+
+namespace {
+
+// Every colour word as the game shows it; bit 15 carries no colour.
+const std::array<TColor32, 32768>& ShownColours() {
+  static const std::array<TColor32, 32768> colours = [] {
+    std::array<TColor32, 32768> table;
+    for (unsigned w = 0; w < table.size(); ++w) table[w] = GameColor15To32(ColorWord15(w));
+    return table;
+  }();
+  return colours;
+}
+
+}  // namespace
 
 TBitmap32 GumpBitmap(const GumpWords& gump, const GameHue& hue) {
   TBitmap32 bitmap(gump.width, gump.height);
   TColor32* out = bitmap.Bits();
-  // Runs make neighbours mostly equal: convert a word once per run.
-  ColorWord15 last = 0;
-  TColor32 colour = 0;
+  const std::array<TColor32, 32768>& shown = ShownColours();
   for (const ColorWord15 word : gump.words) {
-    if (word != last) {
-      last = word;
-      colour = GameColor15To32(HueGameWord(word, hue));
-    }
+    const TColor32 colour = shown[HueGameWord(word, hue) & 0x7FFF];
     *out++ = word == 0 ? 0 : colour;
   }
   return bitmap;

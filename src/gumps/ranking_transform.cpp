@@ -16,17 +16,44 @@ namespace {
 constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
 
+// Both lists are walked one byte at a time, and nearly every move is within
+// their first eight places: those places live in a register word (byte i of
+// the word is place i), the rest in memory.
+std::uint64_t LoadWord(const std::uint8_t* p) { return LoadU64(p); }
+
+void StoreWord(std::uint8_t* p, std::uint64_t word) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(word >> (8 * i));
+}
+
+// The bytes above place `place` of a word.
+constexpr std::uint64_t Above(unsigned place) {
+  return place >= 7 ? 0 : ~std::uint64_t{0} << (8 * (place + 1));
+}
+
 void UndoMoveToFront(std::uint8_t* bytes, std::size_t count) {
   std::array<std::uint8_t, 256> list;
   std::iota(list.begin(), list.end(), 0);
+  std::uint64_t head = LoadWord(list.data());
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t position = bytes[i];
+    const unsigned position = bytes[i];
+    if (position < 8) {
+      const std::uint64_t value = head >> (8 * position) & 0xFF;
+      head = (head & Above(position)) | ((head << 8) & ~Above(position)) | value;
+      bytes[i] = static_cast<std::uint8_t>(value);
+      continue;
+    }
+    StoreWord(list.data(), head);
     const std::uint8_t value = list[position];
     std::memmove(list.data() + 1, list.data(), position);
     list[0] = value;
+    head = LoadWord(list.data());
     bytes[i] = value;
   }
 }
+
+// The rank a value takes when it is next in front, read ahead so that the walk
+// waits on one load a byte; kGone when the value does not come again.
+constexpr std::uint16_t kGone = 256;
 
 }  // namespace
 
@@ -69,9 +96,11 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
                    [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
   const std::uint8_t* ranks = stream + kCountBytes;
   std::array<const std::uint8_t*, 256> next_rank{};
-  std::array<std::int64_t, 256> ranks_left{};
-  // The list has room in front: taking the first value off moves the start on.
-  std::array<std::uint8_t, 256> list;
+  std::array<const std::uint8_t*, 256> block_end{};
+  std::array<std::uint16_t, 256> rank_ahead{};
+  // The list of values in the order they come next. Taking the first off moves
+  // its start on; eight bytes past the end keep word loads within it.
+  std::array<std::uint8_t, 256 + 8> list{};
   std::array<bool, 256> placed{};
   for (int i = 0; i < distinct; ++i) {
     const std::uint8_t value = by_count[i];
@@ -83,29 +112,42 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
     placed[position] = true;
     list[position] = value;
     next_rank[value] = ranks + 1;
-    ranks_left[value] = counts[value] - 1;
     ranks += counts[value];
+    block_end[value] = ranks;
   }
+  const auto read_ahead = [&](std::uint8_t value) {
+    rank_ahead[value] = next_rank[value] < block_end[value] ? *next_rank[value]++ : kGone;
+  };
+  for (int i = 0; i < distinct; ++i) read_ahead(by_count[i]);
 
   std::vector<std::uint8_t> out(static_cast<std::size_t>(total));
   std::size_t front = 0;
-  std::size_t size = static_cast<std::size_t>(distinct);
+  unsigned size = static_cast<unsigned>(distinct);
+  std::uint64_t head = LoadWord(list.data());
   for (std::uint8_t& byte : out) {
-    const std::uint8_t value = list[front];
+    const auto value = static_cast<std::uint8_t>(head);
     byte = value;
-    if (ranks_left[value] == 0) {
+    const unsigned rank = rank_ahead[value];
+    if (rank == kGone) {
       ++front;
       --size;
+      head = (head >> 8) | std::uint64_t{list[front + 7]} << 56;
       continue;
     }
-    --ranks_left[value];
-    const std::uint8_t rank = *next_rank[value]++;
     if (rank >= size) {
       throw GumpError(source, "has a ranking transform rank " + std::to_string(rank) +
                                   " outside its list of " + std::to_string(size) + " values");
     }
+    read_ahead(value);
+    if (rank < 8) {
+      const std::uint64_t moved = rank == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * rank);
+      head = ((head >> 8) & moved) | std::uint64_t{value} << (8 * rank) | (head & Above(rank));
+      continue;
+    }
+    StoreWord(list.data() + front, head);
     std::memmove(list.data() + front, list.data() + front + 1, rank);
     list[front + rank] = value;
+    head = LoadWord(list.data() + front);
   }
   return out;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/stored_gump.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
-#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,10 @@ namespace {
 // Deflate codes at least two bits for a match of at most 258 bytes.
 constexpr std::int64_t kMaxInflateRatio = 1032;
 
+struct FreeDecompressor {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
 std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
                                   std::int64_t inflated_length, const GumpSource& source) {
   if (inflated_length < 0 ||
@@ -26,24 +30,22 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
     throw GumpError(source, "claims to inflate " + std::to_string(stored.size()) + " bytes to " +
                                 std::to_string(inflated_length) + ", which zlib cannot");
   }
-  // One byte more than stated, so that a stream running on past its length shows.
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(inflated_length) + 1);
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) throw Error("Not enough memory to inflate a gump");
-  stream.next_in = const_cast<Bytef*>(stored.data());
-  stream.avail_in = static_cast<uInt>(stored.size());
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int result = inflate(&stream, Z_FINISH);
-  const std::size_t produced = out.size() - stream.avail_out;
-  const std::string reason = stream.msg ? stream.msg : "it ends early";
-  inflateEnd(&stream);
-  if (result != Z_STREAM_END) throw GumpError(source, "has a broken zlib stream (" + reason + ")");
-  if (produced != static_cast<std::size_t>(inflated_length)) {
-    throw GumpError(source, "inflates to " + std::to_string(produced) + " bytes, not " +
+  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
+      libdeflate_alloc_decompressor());
+  if (!decompressor) throw Error("Not enough memory to inflate a gump");
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(inflated_length));
+  std::size_t produced = 0;
+  const libdeflate_result result = libdeflate_zlib_decompress(
+      decompressor.get(), stored.data(), stored.size(), out.data(), out.size(), &produced);
+  if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+    throw GumpError(
+        source, "inflates to more than its stated " + std::to_string(inflated_length) + " bytes");
+  }
+  if (result != LIBDEFLATE_SUCCESS) throw GumpError(source, "has a broken zlib stream");
+  if (produced != out.size()) {
+    throw GumpError(source, "inflates to " + std::to_string(produced) + " bytes, not its stated " +
                                 std::to_string(inflated_length));
   }
-  out.pop_back();
   return out;
 }
 
@@ -70,11 +72,6 @@ GumpWords ReadStoredGump(const GumpFile& art, const GumpLocation& location, std:
   if (compression != GumpCompression::kStored && compression != GumpCompression::kZlib &&
       compression != GumpCompression::kZlibRanked) {
     throw GumpError(source, "has the unknown compression " + std::to_string(location.compression));
-  }
-  // zlib takes its input length as an unsigned int.
-  if (compression != GumpCompression::kStored &&
-      location.stored_length > std::numeric_limits<uInt>::max()) {
-    throw GumpError(source, "is too large to inflate");
   }
   std::vector<std::uint8_t> data =
       art.ReadVector(location.offset, static_cast<std::size_t>(location.stored_length));

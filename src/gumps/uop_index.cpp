@@ -64,7 +64,9 @@ UopIndex::UopIndex(const GumpFile& file) {
     throw GumpFileError(path, "it does not start with the signature of a UOP container");
   }
 
-  std::vector<Entry> entries;
+  // The header's entry count saves growing the list, as far as the file can hold them.
+  entries_.reserve(static_cast<std::size_t>(
+      std::min<std::uint64_t>({LoadU32(header + 24), file.Size() / kRecordSize, kMaxEntries})));
   std::vector<std::uint8_t> table;
   ChainRanges ranges;
   int blocks = 0;
@@ -95,24 +97,25 @@ UopIndex::UopIndex(const GumpFile& file) {
       table.resize(
           static_cast<std::size_t>(std::min(kRecordsPerRead, count - first) * kRecordSize));
       file.ReadAt(block + kBlockHeaderSize + first * kRecordSize, table.size(), table.data());
-      ReadRecords(table, entries);
+      ReadRecords(table, entries_);
     }
     block = LoadI64(block_header + 4);
   }
-  Bucket(std::move(entries));
+  Bucket();
 }
 
-void UopIndex::Bucket(std::vector<Entry>&& entries) {
+void UopIndex::Bucket() {
   // About one entry per group: the hashes are spread evenly, so a lookup looks
   // at one or two entries, and grouping is two passes where sorting is many.
-  hash_bits_ = std::min(static_cast<int>(std::bit_width(entries.size())), 24);
+  hash_bits_ = std::min(static_cast<int>(std::bit_width(entries_.size())), 24);
   bucket_starts_.assign((std::size_t{1} << hash_bits_) + 1, 0);
-  for (const Entry& entry : entries) ++bucket_starts_[BucketOf(entry.hash) + 1];
+  for (const Entry& entry : entries_) ++bucket_starts_[BucketOf(entry.hash) + 1];
   for (std::size_t g = 1; g < bucket_starts_.size(); ++g)
     bucket_starts_[g] += bucket_starts_[g - 1];
   std::vector<std::uint32_t> next(bucket_starts_.begin(), bucket_starts_.end() - 1);
-  entries_.resize(entries.size());
-  for (const Entry& entry : entries) entries_[next[BucketOf(entry.hash)]++] = entry;
+  by_hash_.resize(entries_.size());
+  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+    by_hash_[next[BucketOf(entries_[i].hash)]++] = i;
 }
 
 std::size_t UopIndex::BucketOf(std::uint64_t hash) const {
@@ -122,7 +125,7 @@ std::size_t UopIndex::BucketOf(std::uint64_t hash) const {
 std::optional<GumpLocation> UopIndex::Find(std::uint64_t hash) const {
   const std::size_t group = BucketOf(hash);
   for (std::uint32_t i = bucket_starts_[group]; i < bucket_starts_[group + 1]; ++i) {
-    const Entry& entry = entries_[i];
+    const Entry& entry = entries_[by_hash_[i]];
     if (entry.hash != hash) continue;
     // A negative header length puts the data nowhere; -1 is outside every file.
     const bool placed =

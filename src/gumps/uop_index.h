@@ -11,7 +11,7 @@
 namespace tarvelin {
 
 // The entries of a UOP container by the hash of their names, read from its
-// block tables. Holds 32 bytes per used entry and one word per entry for the
+// block tables. Holds 32 bytes per used entry and two words per entry for the
 // lookup, nothing of the entries' data.
 class UopIndex {
  public:
@@ -46,12 +46,14 @@ class UopIndex {
 
   // Appends the used slots among records (whole 34-byte records) to entries.
   static void ReadRecords(const std::vector<std::uint8_t>& records, std::vector<Entry>& entries);
-  void Bucket(std::vector<Entry>&& entries);
+  void Bucket();
   std::size_t BucketOf(std::uint64_t hash) const;
 
-  // Grouped by the top hash_bits_ bits of their hash, in file order within a
-  // group; group g is entries_[bucket_starts_[g]] up to bucket_starts_[g + 1].
+  // In file order. by_hash_ holds their indices grouped by the top hash_bits_
+  // bits of their hash, in file order within a group; group g is
+  // by_hash_[bucket_starts_[g]] up to by_hash_[bucket_starts_[g + 1]].
   std::vector<Entry> entries_;
+  std::vector<std::uint32_t> by_hash_;
   std::vector<std::uint32_t> bucket_starts_;
   int hash_bits_ = 0;
 };

@@ -131,17 +131,17 @@ std::vector<HostileCase> UopCases() {
        [=] { return SampleUop(stored, [](UopFile& f) { Put16(f.bytes, f.records[0] + 32, 2); }); },
        kNotValid + "gump 5 has the unknown compression 2"},
       {"broken_zlib", [=] { return SampleUop(zlib, [](UopFile& f) { f.bytes[f.data[0]] = 0; }); },
-       kNotValid + "gump 5 has a broken zlib stream (incorrect header check)"},
+       kNotValid + "gump 5 has a broken zlib stream"},
       {"zlib_cut_short",
        [=] { return SampleUop(zlib, [](UopFile& f) { Put32(f.bytes, f.records[0] + 12, 6); }); },
-       kNotValid + "gump 5 has a broken zlib stream (it ends early)"},
+       kNotValid + "gump 5 has a broken zlib stream"},
       {"inflates_to_less",
        [=] {
          return SampleUop(zlib, [=](UopFile& f) {
            Put32(f.bytes, f.records[0] + 16, static_cast<std::uint32_t>(sample_size + 1));
          });
        },
-       kNotValid + "gump 5 inflates to " + std::to_string(sample_size) + " bytes, not " +
+       kNotValid + "gump 5 inflates to " + std::to_string(sample_size) + " bytes, not its stated " +
            std::to_string(sample_size + 1)},
       {"inflates_to_more",
        [=] {
@@ -149,8 +149,8 @@ std::vector<HostileCase> UopCases() {
            Put32(f.bytes, f.records[0] + 16, static_cast<std::uint32_t>(sample_size - 1));
          });
        },
-       kNotValid + "gump 5 inflates to " + std::to_string(sample_size) + " bytes, not " +
-           std::to_string(sample_size - 1)},
+       kNotValid + "gump 5 inflates to more than its stated " + std::to_string(sample_size - 1) +
+           " bytes"},
       {"impossible_inflated_length",
        [=] {
          return SampleUop(zlib, [](UopFile& f) {
