@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "files/bmp_reader.h"
-#include "files/bmp_writer.h"
-#include "files/png_reader.h"
+#include "files/bmp/bmp_reader.h"
+#include "files/bmp/bmp_writer.h"
+#include "files/png/png_reader.h"
 #include "ratio_reporter.h"
 
 namespace tarvelin {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/png_reader.h"
+#include "files/png/png_reader.h"
 #include "gumps/gump_art.h"
 #include "gumps/gump_bitmap.h"
 #include "gumps/uop_hash.h"

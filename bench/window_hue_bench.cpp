@@ -16,7 +16,7 @@
 #include "app/body_images.h"
 #include "app/tform1.h"
 #include "app/user_dialogs.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 
 namespace tarvelin {
 namespace {
@@ -98,7 +98,7 @@ double g_mean_milliseconds = 0;
 void BM_WindowHueChange(benchmark::State& state) {
   Fixture fixture;
   TForm1& window = fixture.window;
-  if (!window.ItemLoaded || !fixture.hues.HuesLoaded()) {
+  if (!window.Scene().ItemLoaded() || !fixture.hues.HuesLoaded()) {
     state.SkipWithError("the item or the hue table did not load");
     return;
   }

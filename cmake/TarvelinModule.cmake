@@ -3,7 +3,7 @@
 # linked only against the modules the dependency ladder in src/README.md allows.
 function(tarvelin_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(tarvelin_${name} STATIC ${sources})
   target_include_directories(tarvelin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarvelin_${name} PUBLIC ${ARG_DEPS})

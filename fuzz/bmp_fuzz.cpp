@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "colour/error.h"
-#include "files/bmp_reader.h"
+#include "base/error.h"
+#include "files/bmp/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

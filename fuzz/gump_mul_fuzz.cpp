@@ -4,7 +4,7 @@
 // must never crash, hang or allocate without bound.
 #include <cstdint>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/gump_art.h"
 #include "memory_file.h"
 

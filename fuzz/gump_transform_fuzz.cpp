@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/ranking_transform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,7 +3,7 @@
 // may fail with an Error, but must never crash, hang or allocate without bound.
 #include <cstdint>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/gump_art.h"
 #include "memory_file.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "colour/hue_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

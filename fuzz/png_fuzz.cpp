@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/png_reader.h"
+#include "base/error.h"
+#include "files/png/png_reader.h"
 
 namespace {
 

@@ -31,6 +31,8 @@ QFont WindowFont() {
 
 void SetUpApplication(QApplication& application) {
   RegisterAssets();
+  // Where QSettings keeps what the features remember.
+  QApplication::setOrganizationName("Tarvelin");
   QApplication::setApplicationName("Tarvelin");
   QApplication::setApplicationVersion("1.8.0");
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -9,7 +9,7 @@ QImage ToOpaqueImage(const TBitmap32& picture) {
     const TColor32* from = picture.ScanLine(y);
     auto* to = reinterpret_cast<TColor32*>(image.scanLine(y));
     // Format_RGB32 wants 0xFF in the alpha byte; some of Qt's paths read it.
-    for (int x = 0; x < picture.Width(); ++x) to[x] = from[x] | 0xFF000000u;
+    for (int x = 0; x < picture.Width(); ++x) to[x] = MakeOpaque(from[x]);
   }
   return image;
 }

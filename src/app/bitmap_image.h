@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {

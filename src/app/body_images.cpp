@@ -6,7 +6,7 @@
 #include <span>
 
 #include "app/assets.h"
-#include "colour/error.h"
+#include "base/error.h"
 #include "files/body_image.h"
 
 namespace tarvelin {

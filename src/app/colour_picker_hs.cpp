@@ -14,12 +14,12 @@ constexpr double kMarkerRadius = 4;
 }  // namespace
 
 ColorPickerHS::ColorPickerHS(QWidget* parent)
-    : QWidget(parent), selected_(HueSaturationColor(selection_)) {
+    : QWidget(parent), selected_(HueSaturationColour(selection_)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ColorPickerHS::SetSelectedColor(TColor32 colour) {
-  Select(HueSaturationOf(colour), colour | 0xFF000000u);
+  Select(HueSaturationOf(colour), MakeOpaque(colour));
 }
 
 void ColorPickerHS::Select(HueSaturation selection, TColor32 colour) {
@@ -33,7 +33,7 @@ void ColorPickerHS::Select(HueSaturation selection, TColor32 colour) {
 void ColorPickerHS::PickAt(QPointF at) {
   const HueSaturation selection{std::clamp(at.x() / width(), 0.0, 1.0),
                                 1 - std::clamp(at.y() / height(), 0.0, 1.0)};
-  Select(selection, HueSaturationColor(selection));
+  Select(selection, HueSaturationColour(selection));
 }
 
 void ColorPickerHS::resizeEvent(QResizeEvent*) {
@@ -41,7 +41,7 @@ void ColorPickerHS::resizeEvent(QResizeEvent*) {
   for (int y = 0; y < height(); ++y) {
     auto* row = reinterpret_cast<TColor32*>(field_.scanLine(y));
     for (int x = 0; x < width(); ++x) {
-      row[x] = HueSaturationColor(
+      row[x] = HueSaturationColour(
           {static_cast<double>(x) / width(), 1 - static_cast<double>(y) / height()});
     }
   }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/hue_saturation.h"
-#include "colour/color32.h"
+#include "colour/colour32.h"
 
 namespace tarvelin {
 

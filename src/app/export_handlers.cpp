@@ -3,20 +3,19 @@
 #include <QFile>
 
 #include "app/tform1.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "files/file_name.h"
-#include "preview/export_capture.h"
 
 namespace tarvelin {
 
 void TForm1::btnSaveClick() {
-  const std::string current = CurrentItemFile();
+  const std::string current = scene_.ItemFile();
   sPicture.initial_dir = QFile::decodeName(ExtractFilePath(current).c_str());
   sPicture.file_name = QFile::decodeName(ChangeFileExt(ExtractFileName(current), ".bmp").c_str());
   if (!dialogs_.Execute(sPicture)) return;
   Image2->setEnabled(false);
   Image2->hide();
-  Image->View().Bitmap().Clear(kOpaqueBlack);
+  scene_.FillBase(kOpaqueBlack);
   Image->Changed();
   Image->repaint();
   const int position = TrackBar->value();
@@ -25,9 +24,9 @@ void TForm1::btnSaveClick() {
   try {
     // Composed from the view's state rather than read from the screen, so the
     // capture holds what the view displays now whether or not it is visible.
-    TBitmap32 picture;
-    Image->View().Compose(picture);
-    WriteBmp32File(CaptureExport(picture), QFile::encodeName(sPicture.file_name).toStdString());
+    const std::string saved = FileNameOf(sPicture);
+    WriteBmp32File(scene_.CaptureExport(), saved);
+    scene_.SetItemFile(saved);
     oPicture.file_name = sPicture.file_name;
   } catch (...) {
     RestoreAfterExport(position);
@@ -39,9 +38,7 @@ void TForm1::btnSaveClick() {
 void TForm1::RestoreAfterExport(int position) {
   Image2->setEnabled(true);
   Image2->show();
-  ImageView& view = Image->View();
-  view.Color = kOpaqueBlack;
-  view.SetBitmap(Bitmap32List[grpGump->ItemIndex()]);
+  scene_.ShowBodyImage();
   Image->Changed();
   TrackBar->setValue(position);
 }

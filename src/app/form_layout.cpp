@@ -58,10 +58,11 @@ void SetCaption(QLabel* label, const QString& caption) {
 }
 
 TForm1::TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, UserDialogs& dialogs)
-    : Bitmap32List(std::move(bodies)),
-      hues_(hues),
+    : hues_(hues),
       hues_path_(std::move(hues_path)),
       dialogs_(dialogs),
+      // Until a handler sets it, the preview's backdrop is the window's face colour.
+      scene_(hues, {bodies.begin(), bodies.end()}, ToColor32(palette().color(QPalette::Window))),
       runner_(dialogs) {
   setObjectName("Form1");
   setWindowTitle("Tarvelin 1.8.0");
@@ -128,8 +129,10 @@ void TForm1::CreateControls() {
       Place(MakeButton(client, "Transparent", "Nastavení módu překreslování itemu proti pozadí"),
             "btnBlend", 245, 343, 102, 21);
 
-  Image = Place(new LayeredImageView(kViewWidth, kViewHeight, face, client), "Image", 8, 8,
-                kViewWidth, kViewHeight);
+  Image = Place(
+      new LayeredImageView(
+          scene_.View(), [this](TBitmap32& picture) { scene_.ComposePreview(picture); }, client),
+      "Image", 8, 8, kViewWidth, kViewHeight);
   Image2 = Place(new MagnifierView(client), "Image2", 358, 200, 100, 100);
 
   ZoomBar = Place(MakeSlider(client, 1, 4, 2, QSlider::TicksBelow), "ZoomBar", 365, 326, 98, 15);

@@ -15,22 +15,17 @@ constexpr TColor32 kPureGreen = 0xFF00FF00;
 
 void TForm1::FormCreate() {
   runner_.Nested([this] { ColorPicker->SetSelectedColor(kPureGreen); });
-  BuildScene();
-  CreateItemLayers();
-  OffsetX = 0;
-  OffsetY = 0;
+  // The scene was built with body 0 and its item layers when the window was made;
+  // the offsets, the loaded flag and the mouse point start at their zero values.
   btnBlend->setText("Blend");
   TrackBar->setEnabled(false);
   btnBlend->setEnabled(false);
   SetSaveEnabled(false);
   UpX->setEnabled(false);
   UpY->setEnabled(false);
-  ItemLoaded = false;
-  MouseX = 0;
-  MouseY = 0;
   runner_.Pump();
   // The window is not visible yet: what lasts is the zoom label's caption.
-  UpdateZoom(MouseX, MouseY);
+  UpdateZoom(scene_.MouseX, scene_.MouseY);
   // Posted, not sent: the event loop delivers it once the window is shown,
   // ahead of any user input.
   QCoreApplication::postEvent(this, new QEvent(WM_LOADHUES));

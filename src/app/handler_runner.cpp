@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 

@@ -3,7 +3,6 @@
 #include "app/tform1.h"
 #include "image/hue_number.h"
 #include "image/hue_strip.h"
-#include "image/shown_image.h"
 
 namespace tarvelin {
 
@@ -26,11 +25,8 @@ void TForm1::HueNumberChange() {
     return;
   }
   const std::int32_t hue_number = HueNumber->Value();
-  const PartialHue partial_hue{hues_, hue_number};
   const bool ticked = CheckBox->isChecked();
-  // Always from the loaded image, with its drawing properties: a hue is never
-  // applied over an earlier one.
-  PrepareShownImage(OriginalLayer->Bitmap, ItemLayer->Bitmap, ticked ? &partial_hue : nullptr);
+  scene_.ApplyHueChange(ticked ? std::optional(hue_number) : std::nullopt);
   if (ticked) {
     Image3->View().SetBitmap(MakeHueStrip(hues_, hue_number));
     Image3->Changed();

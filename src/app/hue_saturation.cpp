@@ -14,7 +14,7 @@ std::uint8_t Channel(double value) {
 
 }  // namespace
 
-TColor32 HueSaturationColor(HueSaturation hs) {
+TColor32 HueSaturationColour(HueSaturation hs) {
   // At lightness one half the chroma is the saturation itself.
   const double chroma = hs.saturation;
   const double sector = (hs.hue - std::floor(hs.hue)) * 6;

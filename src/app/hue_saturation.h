@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 
 namespace tarvelin {
 
@@ -12,7 +12,7 @@ struct HueSaturation {
 };
 
 // The opaque colour of hue_saturation at lightness one half, each channel rounded.
-TColor32 HueSaturationColor(HueSaturation hue_saturation);
+TColor32 HueSaturationColour(HueSaturation hue_saturation);
 
 // The hue and saturation of colour's red, green and blue in the HSL model
 // (0 and 0 for greys).

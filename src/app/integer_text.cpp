@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/integer_text.h"
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 

@@ -19,16 +19,29 @@ QPoint ViewPixel(const QMouseEvent* event) {
 }  // namespace
 
 LayeredImageView::LayeredImageView(int width, int height, TColor32 backdrop, QWidget* parent)
-    : QWidget(parent), view_(width, height, backdrop) {
+    : QWidget(parent),
+      own_view_(std::make_unique<ImageView>(width, height, backdrop)),
+      view_(own_view_.get()),
+      compose_([this](TBitmap32& picture) { view_->Compose(picture); }) {
+  SetUpSurface();
+}
+
+LayeredImageView::LayeredImageView(ImageView& model, std::function<void(TBitmap32&)> compose,
+                                   QWidget* parent)
+    : QWidget(parent), view_(&model), compose_(std::move(compose)) {
+  SetUpSurface();
+}
+
+void LayeredImageView::SetUpSurface() {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void LayeredImageView::paintEvent(QPaintEvent*) {
-  view_.Compose(displayed_);
+  compose_(displayed_);
   QPainter painter(this);
   // Logical pixels: on a hi-dpi screen Qt scales the picture with the window.
-  painter.drawImage(QRect(0, 0, view_.Width(), view_.Height()), ToOpaqueImage(displayed_));
+  painter.drawImage(QRect(0, 0, view_->Width(), view_->Height()), ToOpaqueImage(displayed_));
 }
 
 void LayeredImageView::mousePressEvent(QMouseEvent* event) {

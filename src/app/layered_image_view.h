@@ -2,15 +2,18 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 #include "preview/image_view.h"
 
 namespace tarvelin {
 
 // A layered image view on screen: an ImageView model (backdrop, base bitmap,
-// Tag, layers) shown one image pixel per logical pixel.
+// Tag, layers) shown one image pixel per logical pixel, its own or one that
+// lives elsewhere and is composed by its owner.
 //
 // A change to the model shows at the next paint, not at once: call Changed()
 // after changing it, and the picture composed by that paint becomes the
@@ -19,11 +22,14 @@ class LayeredImageView : public QWidget {
   Q_OBJECT
 
  public:
-  // A view of width x height pixels with the given backdrop and an empty base bitmap.
+  // A view of width x height pixels with its own model: the given backdrop and
+  // an empty base bitmap.
   LayeredImageView(int width, int height, TColor32 backdrop, QWidget* parent);
+  // A view of model, which outlives it; each paint shows what compose makes.
+  LayeredImageView(ImageView& model, std::function<void(TBitmap32&)> compose, QWidget* parent);
 
-  ImageView& View() { return view_; }
-  const ImageView& View() const { return view_; }
+  ImageView& View() { return *view_; }
+  const ImageView& View() const { return *view_; }
 
   // Schedules a repaint for a change to the model.
   void Changed() { update(); }
@@ -45,7 +51,11 @@ class LayeredImageView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  ImageView view_;
+  void SetUpSurface();
+
+  std::unique_ptr<ImageView> own_view_;
+  ImageView* view_;
+  std::function<void(TBitmap32&)> compose_;
   TBitmap32 displayed_;
   bool pressed_ = false;
 };

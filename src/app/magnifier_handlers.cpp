@@ -17,17 +17,17 @@ void TForm1::UpdateZoom(int X, int Y) {
   const int position = ZoomBar->value();
   SetCaption(Label4, QString::fromStdString(ZoomCaption(position, X, Y)));
   // The picture the preview displays now, which a pending repaint has not changed yet.
-  Image2->Present(Magnify(Image->DisplayedPicture(), X, Y, position, Image->View().Color));
+  Image2->Present(Magnify(Image->DisplayedPicture(), X, Y, position, scene_.View().Color));
 }
 
 void TForm1::ImageMouseMove(int X, int Y) {
   ZoomBar->setFocus();
   if (X > kMaxMouseX) X = kMaxMouseX;
-  MouseX = X;
-  MouseY = Y;
-  UpdateZoom(MouseX, MouseY);
+  scene_.MouseX = X;
+  scene_.MouseY = Y;
+  UpdateZoom(scene_.MouseX, scene_.MouseY);
 }
 
-void TForm1::ZoomBarChange() { UpdateZoom(MouseX, MouseY); }
+void TForm1::ZoomBarChange() { UpdateZoom(scene_.MouseX, scene_.MouseY); }
 
 }  // namespace tarvelin

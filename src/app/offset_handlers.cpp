@@ -7,16 +7,16 @@ namespace tarvelin {
 
 void TForm1::Edit1Change() {
   const int v = StrToInt(Edit1->text());
-  OffsetX = v;
-  SetCaption(Label1, "X: " + QString::number(OffsetX));
+  scene_.SetOffsetX(v);
+  SetCaption(Label1, "X: " + QString::number(scene_.OffsetX()));
   PlaceItemLayer();
 }
 
 void TForm1::Edit2Change() {
   const int v = StrToInt(Edit2->text());
   // The up arrow counts up; the item moves up, towards smaller view rows.
-  OffsetY = -v;
-  SetCaption(Label2, "Y: " + QString::number(OffsetY));
+  scene_.SetOffsetY(-v);
+  SetCaption(Label2, "Y: " + QString::number(scene_.OffsetY()));
   PlaceItemLayer();
 }
 

@@ -24,8 +24,7 @@
 #include "app/up_down.h"
 #include "app/user_dialogs.h"
 #include "colour/hue_table.h"
-#include "image/bitmap32.h"
-#include "preview/image_view.h"
+#include "preview/item_scene.h"
 
 namespace tarvelin {
 
@@ -42,58 +41,48 @@ class TForm1 : public QMainWindow {
  public:
   // Creates the window with all its controls and runs FormCreate. hues is the
   // table that WMLoadHues fills from hues_path; both it and dialogs must outlive
-  // the window. bodies are the four body images, kept as Bitmap32List.
+  // the window. bodies are the four body images of the scene's Bitmap32List.
   TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, UserDialogs& dialogs);
+
+  // The item's world that the handlers act on: layers, scene bitmap, offsets,
+  // the current item file, the magnifier's last point.
+  ItemScene& Scene() { return scene_; }
+  const ItemScene& Scene() const { return scene_; }
 
   // Controls, in creation order, which is their stacking order.
   QLabel* Label1;
   QLabel* Label2;
-  QLabel* Label4;
+  QLabel* Label4;  // the magnifier's caption: zoom and point
   QSlider* TrackBar;
   RadioGroup* grpGump;
   QPushButton* btnLoad;
   UpDown* UpX;
   UpDown* UpY;
-  QLineEdit* Edit1;
-  QLineEdit* Edit2;
+  QLineEdit* Edit1;  // hidden: the text of UpX's value, the horizontal offset
+  QLineEdit* Edit2;  // hidden: the text of UpY's value, the vertical offset negated
   QPushButton* btnBlend;
-  LayeredImageView* Image;
-  MagnifierView* Image2;
+  LayeredImageView* Image;  // the preview; its Tag is the background mode
+  MagnifierView* Image2;    // the magnifier
   QSlider* ZoomBar;
   QPushButton* btnSave;
   QCheckBox* CheckBox;
   SpinEdit* HueNumber;
-  LayeredImageView* Image3;
+  LayeredImageView* Image3;  // the strip of the hue's 32 shades
   QGroupBox* GroupBox1;
   ColorPickerHS* ColorPicker;
   QMenu* mnFile;
   QAction* mnOpen;
   QAction* mnSave;
 
-  // The open dialog; its file name is the current item file.
+  // The open dialog, which proposes the current item file, and the save dialog.
   TPictureDialog oPicture;
   TPictureDialog sPicture;
-
-  const TBitmap32List Bitmap32List;
-  // The view's size, with the selected body at its top-left corner.
-  TBitmap32 SceneBitmap;
-  // The shown item image, drawn by the view, and the loaded one, never drawn.
-  TBitmapLayer* ItemLayer = nullptr;
-  TBitmapLayer* OriginalLayer = nullptr;
-
-  // State the handlers share.
-  int OffsetX = 0;
-  int OffsetY = 0;
-  bool ItemLoaded = false;
-  int MouseX = 0;  // the point last sampled by the magnifier
-  int MouseY = 0;
 
   // Start-up.
   void FormCreate();
   void WMLoadHues();
 
   // The preview scene.
-  void BuildScene();
   void grpGumpClick();
   void ImageClick();
   void ColorPickerChanged();
@@ -104,7 +93,6 @@ class TForm1 : public QMainWindow {
   void ZoomBarChange();
 
   // The item layer and its draw modes.
-  void CreateItemLayers();
   void btnLoadClick();
   void mnOpenClick();
   void PlaceItemLayer();
@@ -121,6 +109,17 @@ class TForm1 : public QMainWindow {
   void btnSaveClick();
   void mnSaveClick();
 
+  // The load's steps after its dialog, for a file name that comes from elsewhere
+  // (a drop, the command line): the name becomes the current item file and the
+  // item is loaded from it, if a file of that name exists.
+  void LoadItemFile(const std::string& name);
+
+  // Runs the window's handlers; a feature's own event handler runs through it too,
+  // so that its errors reach the error box.
+  HandlerRunner& Runner() { return runner_; }
+  UserDialogs& Dialogs() { return dialogs_; }
+  HueTable& Hues() { return hues_; }
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -134,14 +133,17 @@ class TForm1 : public QMainWindow {
   template <typename Signal, typename Sender>
   void Wire(Sender* sender, Signal signal, void (TForm1::*handler)());
 
-  // The current item file, as the file functions take it.
-  std::string CurrentItemFile() const;
+  // The name confirmed in a picture dialog, as the file functions take it.
+  static std::string FileNameOf(const TPictureDialog& dialog);
   void SetSaveEnabled(bool enabled);
+  // Lets the preview repaint, then refreshes the magnifier at its last point.
+  void RepaintAndRefreshZoom();
   void RestoreAfterExport(int position);
 
   HueTable& hues_;
   const std::string hues_path_;
   UserDialogs& dialogs_;
+  ItemScene scene_;
   HandlerRunner runner_;
   bool shown_before_ = false;
 };

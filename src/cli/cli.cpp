@@ -3,8 +3,8 @@
 
 #include <ostream>
 
+#include "base/error.h"
 #include "cli/commands.h"
-#include "colour/error.h"
 
 namespace tarvelin {
 

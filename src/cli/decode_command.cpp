@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "files/item_reader.h"
 #include "image/bitmap32.h"
 

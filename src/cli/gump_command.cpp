@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include "base/error.h"
 #include "cli/commands.h"
-#include "colour/error.h"
 #include "colour/hue_table.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "gumps/gump_art.h"
 #include "image/game_hue.h"
 

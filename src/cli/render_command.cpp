@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 
 namespace tarvelin {
 

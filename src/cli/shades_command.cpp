@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "base/error.h"
 #include "cli/commands.h"
 #include "colour/colour_word.h"
-#include "colour/error.h"
 #include "colour/hue_table.h"
 #include "image/hue_number.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 
 namespace tarvelin {
 

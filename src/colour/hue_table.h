@@ -27,6 +27,10 @@ struct THueGroup {
 static_assert(sizeof(THueEntry) == 88, "THueEntry must match the file layout");
 static_assert(sizeof(THueGroup) == 708, "THueGroup must match the file layout");
 
+// The most blocks a hue table holds: hue numbers are used modulo 16384, so
+// 2048 blocks of eight reach every one of them.
+inline constexpr std::uint64_t kMaxHueGroups = 16384 / 8;
+
 // The hue table read from "hues.mul". Hue numbers count from 1; hue N is entry
 // (N - 1) mod 8 of block (N - 1) div 8. Not loaded until LoadHues succeeds.
 class HueTable {
@@ -34,8 +38,9 @@ class HueTable {
   // Reads the file at path. A missing file leaves the table not loaded and
   // raises nothing. A file that exists but cannot be opened raises
   // "Cannot open file "<path>". <reason>" and leaves the table not loaded.
-  // Otherwise every whole 708-byte block is read, an incomplete last one
-  // ignored, and the table is loaded (with 0 hues for a file under 708 bytes).
+  // Otherwise every whole 708-byte block up to kMaxHueGroups is read, an
+  // incomplete last one ignored, and the table is loaded (with 0 hues for a
+  // file under 708 bytes).
   void LoadHues(const std::string& path);
 
   // Shade i of hue n, or 0 where hue n has no entry or i is negative; an i
@@ -45,7 +50,6 @@ class HueTable {
   bool HuesLoaded() const { return loaded_; }
   std::int32_t HueGroupCount() const { return static_cast<std::int32_t>(groups_.size()); }
   std::int32_t HueCount() const { return HueGroupCount() * 8; }
-  const std::vector<THueGroup>& HueGroups() const { return groups_; }
 
  private:
   std::vector<THueGroup> groups_;

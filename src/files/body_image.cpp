@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "colour/error.h"
+#include "base/byte_order.h"
+#include "base/error.h"
 
 namespace tarvelin {
 
@@ -13,24 +14,14 @@ namespace {
 constexpr std::size_t kHeaderSize = 8;
 constexpr std::size_t kBytesPerPixel = 4;
 
-std::uint32_t ReadUint32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
-         (std::uint32_t{bytes[at + 2]} << 16) | (std::uint32_t{bytes[at + 3]} << 24);
-}
-
-void AppendUint32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8)
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
 }  // namespace
 
 TBitmap32 DecodeBodyImage(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kHeaderSize) {
     throw Error("The body image is too short to hold its header");
   }
-  const std::int64_t width = ReadUint32(bytes, 0);
-  const std::int64_t height = ReadUint32(bytes, 4);
+  const std::int64_t width = ReadUint32Le(bytes, 0);
+  const std::int64_t height = ReadUint32Le(bytes, 4);
   // Both fit in 32 bits, so the product cannot overflow 64 bits; the size check
   // comes before it is compared with the buffer so that a huge claim fails as such.
   CheckImageSize(width, height);
@@ -50,8 +41,8 @@ TBitmap32 DecodeBodyImage(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> EncodeBodyImage(const TBitmap32& bitmap) {
   std::vector<std::uint8_t> out;
   out.reserve(kHeaderSize + bitmap.PixelCount() * kBytesPerPixel);
-  AppendUint32(out, static_cast<std::uint32_t>(bitmap.Width()));
-  AppendUint32(out, static_cast<std::uint32_t>(bitmap.Height()));
+  AppendUint32Le(out, static_cast<std::uint32_t>(bitmap.Width()));
+  AppendUint32Le(out, static_cast<std::uint32_t>(bitmap.Height()));
   for (std::size_t i = 0; i < bitmap.PixelCount(); ++i) {
     const TColor32 c = bitmap.Bits()[i];
     out.insert(out.end(), {BlueOf(c), GreenOf(c), RedOf(c), AlphaOf(c)});

@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/bmp_header.h"
-#include "files/bmp_reader.h"
-#include "files/file_bytes.h"
+#include "base/error.h"
+#include "base/file_bytes.h"
+#include "files/bmp/bmp_header.h"
+#include "files/bmp/bmp_reader.h"
 #include "files/file_name.h"
-#include "files/png_reader.h"
+#include "files/png/png_reader.h"
+#include "files/reader_messages.h"
 
 namespace tarvelin {
 
@@ -44,7 +45,7 @@ TBitmap32 ReadByContent(const std::string& file_name, const std::string& extensi
   if (lower_kind == "png") return ReadPng(file);
   if (lower_kind == "bmp") throw Error(kBitmapNotValid);
   // Icons, metafiles and TIFF images are not read either.
-  throw Error("Unknown picture file extension (." + kind + ")");
+  throw UnknownPictureExtensionError(kind);
 }
 
 }  // namespace

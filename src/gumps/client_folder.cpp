@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 

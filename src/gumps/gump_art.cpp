@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/client_folder.h"
 #include "gumps/gump_bitmap.h"
 #include "gumps/gump_file.h"

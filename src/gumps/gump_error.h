@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "base/file_bytes.h"
 
 namespace tarvelin {
 
@@ -15,13 +16,10 @@ class GumpFile {
  public:
   // Opens path. Raises "Cannot open file "<path>". <reason>" when it cannot be
   // opened or is a folder.
-  explicit GumpFile(const std::string& path);
-  ~GumpFile();
-  GumpFile(const GumpFile&) = delete;
-  GumpFile& operator=(const GumpFile&) = delete;
+  explicit GumpFile(const std::string& path) : path_(path), bytes_(path) {}
 
   const std::string& Path() const { return path_; }
-  std::uint64_t Size() const { return size_; }
+  std::uint64_t Size() const { return bytes_.Size(); }
 
   // Whether count bytes from offset lie within the file (overflow-safe).
   bool Holds(std::int64_t offset, std::int64_t count) const;
@@ -35,8 +33,7 @@ class GumpFile {
 
  private:
   std::string path_;
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
+  FileBytes bytes_;
 };
 
 }  // namespace tarvelin

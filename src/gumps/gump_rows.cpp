@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gumps/le_read.h"
+#include "base/byte_order.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -40,19 +40,18 @@ GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
   gump.width = static_cast<int>(width);
   gump.height = static_cast<int>(height);
   gump.words.resize(static_cast<std::size_t>(width * height));
-  const std::uint8_t* table = data.data();
   ColorWord15* out = gump.words.data();
   for (std::int64_t y = 0; y < height; ++y) {
-    const std::int64_t start = LoadI32(table + 4 * y);
-    const std::int64_t end = y + 1 < height ? LoadI32(table + 4 * (y + 1)) : units;
+    const std::int64_t start = static_cast<std::int32_t>(ReadUint32Le(data, 4 * y));
+    const std::int64_t end =
+        y + 1 < height ? static_cast<std::int32_t>(ReadUint32Le(data, 4 * (y + 1))) : units;
     if (start < height || start > end || end > units) {
       throw GumpError(source, "has its row table out of range at row " + std::to_string(y));
     }
     std::int64_t x = 0;
-    for (const std::uint8_t* pair = data.data() + 4 * start; pair < data.data() + 4 * end;
-         pair += 4) {
-      const ColorWord15 word = LoadU16(pair);
-      const std::uint16_t run = LoadU16(pair + 2);
+    for (std::int64_t pair = 4 * start; pair < 4 * end; pair += 4) {
+      const ColorWord15 word = ReadUint16Le(data, pair);
+      const std::uint16_t run = ReadUint16Le(data, pair + 2);
       if (run == 0) throw GumpError(source, "has a run of 0 pixels in row " + std::to_string(y));
       if (run > width - x) throw RunsError(y, width, source);
       out = std::fill_n(out, run, word);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/mul_index.h"
 
-#include "gumps/le_read.h"
+#include "base/byte_order.h"
 
 namespace tarvelin {
 
@@ -13,17 +13,18 @@ constexpr std::int64_t kRecordSize = 12;
 
 std::optional<GumpLocation> ReadMulLocation(const GumpFile& idx, std::int32_t id) {
   if (id < 0 || static_cast<std::uint64_t>(id) >= idx.Size() / kRecordSize) return std::nullopt;
-  std::uint8_t record[kRecordSize];
-  idx.ReadAt(id * kRecordSize, sizeof record, record);
-  const std::int32_t offset = LoadI32(record);
-  const std::int32_t length = LoadI32(record + 4);
+  std::uint8_t bytes[kRecordSize];
+  const std::span<const std::uint8_t> record(bytes);
+  idx.ReadAt(id * kRecordSize, sizeof bytes, bytes);
+  const auto offset = static_cast<std::int32_t>(ReadUint32Le(record, 0));
+  const auto length = static_cast<std::int32_t>(ReadUint32Le(record, 4));
   if (offset < 0 || length <= 0) return std::nullopt;
   return GumpLocation{
       .offset = offset,
       .stored_length = length,
       .inflated_length = length,
       .compression = 0,
-      .size = GumpSize{.width = LoadU16(record + 10), .height = LoadU16(record + 8)}};
+      .size = GumpSize{.width = ReadUint16Le(record, 10), .height = ReadUint16Le(record, 8)}};
 }
 
 }  // namespace tarvelin

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <string>
 
-#include "gumps/le_read.h"
+#include "base/byte_order.h"
 
 namespace tarvelin {
 
@@ -19,10 +19,11 @@ constexpr std::size_t kCountBytes = 256 * 4;
 // Both lists are walked one byte at a time, and nearly every move is within
 // their first eight places: those places live in a register word (byte i of
 // the word is place i), the rest in memory.
-std::uint64_t LoadWord(const std::uint8_t* p) { return LoadU64(p); }
+std::uint64_t LoadWord(const std::uint8_t* p) { return ReadUint64Le({p, 8}, 0); }
 
 void StoreWord(std::uint8_t* p, std::uint64_t word) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(word >> (8 * i));
+  PutUint32Le(p, static_cast<std::uint32_t>(word));
+  PutUint32Le(p + 4, static_cast<std::uint32_t>(word >> 32));
 }
 
 // The bytes above place `place` of a word.
@@ -62,7 +63,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   if (inflated.size() < 4 + kCountBytes) {
     throw GumpError(source, "is too short for the byte counts of its ranking transform");
   }
-  const std::uint64_t length = LoadU32(inflated.data()) ^ kLengthKey;
+  const std::uint64_t length = ReadUint32Le(inflated, 0) ^ kLengthKey;
   std::uint8_t* stream = inflated.data() + 4;
   const std::size_t stream_size = inflated.size() - 4;
   UndoMoveToFront(stream, stream_size);
@@ -70,7 +71,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   std::array<std::int64_t, 256> counts;
   std::int64_t total = 0;
   for (int s = 0; s < 256; ++s) {
-    counts[s] = LoadI32(stream + 4 * s);
+    counts[s] = static_cast<std::int32_t>(ReadUint32Le(inflated, 4 + 4 * s));
     if (counts[s] < 0) {
       throw GumpError(source, "has a negative byte count in its ranking transform");
     }

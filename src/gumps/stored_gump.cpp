@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "gumps/gump_error.h"
 #include "gumps/gump_rows.h"
-#include "gumps/le_read.h"
 #include "gumps/ranking_transform.h"
 
 namespace tarvelin {
@@ -55,8 +55,9 @@ GumpWords DecodeData(const std::vector<std::uint8_t>& data, const GumpLocation& 
     return DecodeGumpRows(data, location.size->width, location.size->height, source);
   }
   if (data.size() < 8) throw GumpError(source, "is too short to hold its size");
-  return DecodeGumpRows(std::span(data).subspan(8), LoadI32(data.data()), LoadI32(data.data() + 4),
-                        source);
+  return DecodeGumpRows(std::span(data).subspan(8),
+                        static_cast<std::int32_t>(ReadUint32Le(data, 0)),
+                        static_cast<std::int32_t>(ReadUint32Le(data, 4)), source);
 }
 
 }  // namespace

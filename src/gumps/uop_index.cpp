@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "base/byte_order.h"
 #include "gumps/gump_error.h"
-#include "gumps/le_read.h"
 
 namespace tarvelin {
 
@@ -19,6 +19,10 @@ constexpr std::int64_t kHeaderSize = 40;
 constexpr std::int64_t kBlockHeaderSize = 12;
 constexpr std::int64_t kRecordSize = 34;
 constexpr std::int64_t kRecordsPerRead = 4096;
+
+std::int32_t I32(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  return static_cast<std::int32_t>(ReadUint32Le(bytes, offset));
+}
 
 // The byte ranges of the header and the blocks read so far: a chain that comes
 // back to a block, or runs through the header, shows as an overlap.
@@ -42,16 +46,16 @@ class ChainRanges {
 }  // namespace
 
 void UopIndex::ReadRecords(const std::vector<std::uint8_t>& records, std::vector<Entry>& entries) {
-  for (const std::uint8_t* record = records.data(); record < records.data() + records.size();
-       record += kRecordSize) {
-    const std::int64_t offset = LoadI64(record);
+  for (std::size_t record = 0; record < records.size(); record += kRecordSize) {
+    const auto offset = static_cast<std::int64_t>(ReadUint64Le(records, record));
     if (offset == 0) continue;
-    entries.push_back({.hash = LoadU64(record + 20),
-                       .offset = offset,
-                       .header_length = LoadI32(record + 8),
-                       .stored_length = LoadI32(record + 12),
-                       .inflated_length = LoadI32(record + 16),
-                       .compression = static_cast<std::int16_t>(LoadU16(record + 32))});
+    entries.push_back(
+        {.hash = ReadUint64Le(records, record + 20),
+         .offset = offset,
+         .header_length = I32(records, record + 8),
+         .stored_length = I32(records, record + 12),
+         .inflated_length = I32(records, record + 16),
+         .compression = static_cast<std::int16_t>(ReadUint16Le(records, record + 32))});
   }
 }
 
@@ -60,18 +64,18 @@ UopIndex::UopIndex(const GumpFile& file) {
   if (!file.Holds(0, kHeaderSize)) throw GumpFileError(path, "it is too short for its header");
   std::uint8_t header[kHeaderSize];
   file.ReadAt(0, sizeof header, header);
-  if (LoadU32(header) != kSignature) {
+  if (ReadUint32Le(header, 0) != kSignature) {
     throw GumpFileError(path, "it does not start with the signature of a UOP container");
   }
 
   // The header's entry count saves growing the list, as far as the file can hold them.
   entries_.reserve(static_cast<std::size_t>(
-      std::min<std::uint64_t>({LoadU32(header + 24), file.Size() / kRecordSize, kMaxEntries})));
+      std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries})));
   std::vector<std::uint8_t> table;
   ChainRanges ranges;
   int blocks = 0;
   std::int64_t slots = 0;
-  for (std::int64_t block = LoadI64(header + 12); block != 0;) {
+  for (std::int64_t block = static_cast<std::int64_t>(ReadUint64Le(header, 12)); block != 0;) {
     const std::string where = "the block at offset " + std::to_string(block);
     if (++blocks > kMaxBlocks) {
       throw GumpFileError(
@@ -80,7 +84,7 @@ UopIndex::UopIndex(const GumpFile& file) {
     if (!file.Holds(block, kBlockHeaderSize)) throw GumpFileError(path, where + " lies outside it");
     std::uint8_t block_header[kBlockHeaderSize];
     file.ReadAt(block, sizeof block_header, block_header);
-    const std::int64_t count = LoadI32(block_header);
+    const std::int64_t count = I32(block_header, 0);
     const std::int64_t table_size = count * kRecordSize;
     if (count < 0 || !file.Holds(block + kBlockHeaderSize, table_size)) {
       throw GumpFileError(path,
@@ -99,7 +103,7 @@ UopIndex::UopIndex(const GumpFile& file) {
       file.ReadAt(block + kBlockHeaderSize + first * kRecordSize, table.size(), table.data());
       ReadRecords(table, entries_);
     }
-    block = LoadI64(block_header + 4);
+    block = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
   }
   Bucket();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 
@@ -119,6 +119,11 @@ void TBitmap32::TakePixels(TBitmap32&& source) noexcept {
   height_ = std::exchange(source.height_, 0);
   storage_size_ = std::exchange(source.storage_size_, 0);
   pixels_ = std::move(source.pixels_);
+}
+
+void MakeOpaque(TBitmap32& bitmap) {
+  TColor32* pixel = bitmap.Bits();
+  for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) pixel[i] = MakeOpaque(pixel[i]);
 }
 
 }  // namespace tarvelin

@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/draw_mode.h"
 #include "image/large_buffer.h"
 
@@ -82,6 +82,9 @@ class TBitmap32 {
   std::size_t storage_size_ = 0;
   std::unique_ptr<TColor32[], FreeLargeBuffer> pixels_;
 };
+
+// Gives every pixel of bitmap alpha 255.
+void MakeOpaque(TBitmap32& bitmap);
 
 // Raises the error for an image of width x height pixels that exceeds kMaxPixels, if it does.
 void CheckImageSize(std::int64_t width, std::int64_t height);

@@ -3,8 +3,8 @@
 
 namespace tarvelin {
 
-void KeyOutColor(TBitmap32& bitmap, TColor32 color) {
-  const TColor32 key = color & kRgbMask;
+void KeyOutColor(TBitmap32& bitmap, TColor32 colour) {
+  const TColor32 key = colour & kRgbMask;
   TColor32* p = bitmap.Bits();
   for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) {
     if ((p[i] & kRgbMask) == key) p[i] &= kRgbMask;
@@ -14,7 +14,7 @@ void KeyOutColor(TBitmap32& bitmap, TColor32 color) {
 void KeyOutExtremes(TBitmap32& bitmap) {
   TColor32* p = bitmap.Bits();
   for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) {
-    if (IsExtremeColor(p[i])) p[i] &= kRgbMask;
+    if (IsExtremeColour(p[i])) p[i] &= kRgbMask;
   }
 }
 

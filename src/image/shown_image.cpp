@@ -13,7 +13,7 @@ namespace {
 // Branch-free, since item art mixes the cases pixel by pixel and a mispredicted
 // branch costs more than the work.
 TColor32 KeyedOut(TColor32 p) {
-  return p & ~(static_cast<TColor32>(IsExtremeColor(p)) * 0xFF000000u);
+  return p & ~(static_cast<TColor32>(IsExtremeColour(p)) * 0xFF000000u);
 }
 
 __attribute__((target_clones("avx2", "default"))) void CopyKeyedOut(const TColor32* __restrict from,

@@ -4,11 +4,15 @@
 #include <cstddef>
 #include <deque>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 #include "preview/view_geometry.h"
 
 namespace tarvelin {
+
+// The values of ImageView::Tag: the base bitmap shows the body, or one flat colour.
+inline constexpr int kBodyMode = 0;
+inline constexpr int kColourMode = 1;
 
 // A layer of a view that draws one bitmap into a rectangle of the view.
 struct TBitmapLayer {
@@ -34,7 +38,6 @@ class ImageView {
 
   // Layers in creation order; references stay valid as layers are added.
   TBitmapLayer& AddLayer();
-  std::size_t LayerCount() const { return layers_.size(); }
   TBitmapLayer& Layer(std::size_t index) { return layers_[index]; }
   const TBitmapLayer& Layer(std::size_t index) const { return layers_[index]; }
 
@@ -50,8 +53,8 @@ class ImageView {
   std::deque<TBitmapLayer> layers_;
 
  public:
-  TColor32 Color;  // the backdrop
-  int Tag = 0;     // the background mode: 0 body, 1 flat colour
+  TColor32 Color;       // the backdrop
+  int Tag = kBodyMode;  // the background mode
 };
 
 }  // namespace tarvelin

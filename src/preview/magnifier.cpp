@@ -18,7 +18,7 @@ std::string ZoomCaption(int position, int x, int y) {
          std::to_string(y) + ")";
 }
 
-TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32 outside_color) {
+TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32 outside_colour) {
   const int d = ZoomRadius(position);
   const int side = 2 * d;
   TBitmap32 magnified(kMagnifierSize, kMagnifierSize);
@@ -28,7 +28,7 @@ TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32
     for (int ox = 0; ox < kMagnifierSize; ++ox) {
       const long long sx = static_cast<long long>(x) - d + ox * side / kMagnifierSize;
       const bool inside = sx >= 0 && sy >= 0 && sx < picture.Width() && sy < picture.Height();
-      row[ox] = inside ? picture.Pixel(static_cast<int>(sx), static_cast<int>(sy)) : outside_color;
+      row[ox] = inside ? picture.Pixel(static_cast<int>(sx), static_cast<int>(sy)) : outside_colour;
     }
   }
   magnified.FillRect(0, 0, kMagnifierSize, 1, kMagnifierFrame);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -19,8 +19,8 @@ int ZoomRadius(int position);
 std::string ZoomCaption(int position, int x, int y);
 
 // The 100 x 100 magnifier picture: the square (x - d, y - d)..(x + d, y + d) of
-// picture enlarged by pixel replication, outside_color where the square leaves the
+// picture enlarged by pixel replication, outside_colour where the square leaves the
 // picture, with a one-pixel grey frame over its border.
-TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32 outside_color);
+TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32 outside_colour);
 
 }  // namespace tarvelin

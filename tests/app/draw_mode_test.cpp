@@ -20,7 +20,7 @@ TEST_F(DrawModeTest, ToggleBeforeAnyLoadDoesNothing) {
   TForm1& f = Start();
   f.btnBlendClick();
   EXPECT_EQ(f.btnBlend->text(), "Blend");
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend);
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
@@ -35,11 +35,11 @@ TEST_F(DrawModeTest, TransparentReadsTheFileAgainWithoutKeyOutAndBlendKeysItOutA
   Toggle();
   EXPECT_EQ(f.btnBlend->text(), "Transparent");
   EXPECT_FALSE(f.TrackBar->isEnabled());
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmTransparent);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmTransparent);
   EXPECT_EQ(Shown(45, 60), kRed);
   EXPECT_EQ(Shown(46, 60), Rgb(3, 3, 3)) << "drawn as read";
   EXPECT_EQ(Shown(47, 60), BodyGrey(1)) << "only a pixel 0 in all 32 bits is left out";
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{45, 60, 48, 61}));
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{45, 60, 48, 61}));
   Toggle();
   EXPECT_EQ(f.btnBlend->text(), "Blend");
   EXPECT_TRUE(f.TrackBar->isEnabled());
@@ -59,14 +59,14 @@ TEST_F(DrawModeTest, SliderSetsTheOpacityOfBlendMode) {
   TForm1& f = Start();
   Load(Item());
   f.TrackBar->setValue(128);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 127);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 127);
   EXPECT_EQ(Shown(0, 0), Rgb(100, 0, 0));
   f.TrackBar->setValue(255);
   EXPECT_EQ(Shown(0, 0), kOpaqueBlack) << "opacity 0: the item disappears";
   Toggle();
   EXPECT_EQ(Shown(0, 0), kRed) << "Transparent mode ignores the opacity";
   Toggle();
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 0) << "kept for the return to Blend";
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 0) << "kept for the return to Blend";
 }
 
 TEST_F(DrawModeTest, ToggleUnticksPartialHueFirst) {
@@ -87,12 +87,12 @@ TEST_F(DrawModeTest, PartialHueInTransparentModeDrawsBlendedUnderTheTransparentC
   Load(WriteItem("grey.bmp", Filled(2, 2, Rgb(128, 128, 128))));
   Toggle();
   Click(f.CheckBox);
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmBlend) << "the loaded image's mode";
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend) << "the loaded image's mode";
   EXPECT_EQ(f.btnBlend->text(), "Transparent");
   EXPECT_FALSE(f.TrackBar->isEnabled());
   Toggle();
   EXPECT_FALSE(f.CheckBox->isChecked());
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmTransparent);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmTransparent);
   EXPECT_EQ(f.btnBlend->text(), "Transparent");
 }
 
@@ -103,12 +103,12 @@ TEST_F(DrawModeTest, LoadMadeInTransparentModeKeepsThatModeForTheHueAction) {
   Toggle();
   Load(path);
   EXPECT_EQ(f.btnBlend->text(), "Transparent");
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmBlend);
-  EXPECT_EQ(f.OriginalLayer->Bitmap.DrawMode, TDrawMode::dmTransparent);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(f.Scene().OriginalLayer().Bitmap.DrawMode, TDrawMode::dmTransparent);
   EXPECT_EQ(Shown(0, 0), kOpaqueBlack) << "drawn blended, keyed out";
   Click(f.CheckBox);
   Click(f.CheckBox);
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmTransparent);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmTransparent);
   EXPECT_EQ(Shown(0, 0), Rgb(3, 3, 3)) << "keyed out, yet drawn under the Transparent rule";
   Toggle();
   EXPECT_EQ(f.btnBlend->text(), "Blend");
@@ -125,7 +125,7 @@ TEST_F(DrawModeTest, FailedReadInTheToggleLeavesModeCaptionAndSlider) {
   EXPECT_TRUE(dialogs_.errors[0].startsWith("Cannot open file \"" + QString::fromStdString(path)))
       << dialogs_.errors[0];
   EXPECT_FALSE(f.CheckBox->isChecked()) << "already unticked";
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend);
   EXPECT_EQ(f.btnBlend->text(), "Blend");
   EXPECT_TRUE(f.TrackBar->isEnabled());
   EXPECT_EQ(Shown(0, 0), Rgb(128, 128, 128));

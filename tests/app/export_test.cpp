@@ -2,7 +2,7 @@
 // The export through the window: what the file holds and what the view is left with.
 #include <filesystem>
 
-#include "files/bmp_reader.h"
+#include "files/bmp/bmp_reader.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
@@ -64,7 +64,7 @@ TEST_F(ExportTest, LeavesTheBodyImageOverABlackBackdropAndAnEmptyMagnifier) {
   Save(dir_.File("out.bmp"));
   EXPECT_EQ(Saved(dir_.File("out.bmp")).Pixel(0, 0), kRed) << "drawn at full opacity";
   EXPECT_EQ(f.TrackBar->value(), 200);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 55);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 55);
   EXPECT_EQ(f.Image->View().Bitmap().Width(), kBodyWidth);
   EXPECT_EQ(f.Image->View().Bitmap().Height(), kBodyHeight);
   EXPECT_EQ(f.Image->View().Color, kOpaqueBlack);
@@ -120,10 +120,10 @@ TEST_F(ExportTest, OpacityThatNoLongerMatchesTheSliderIsWrittenAsItIs) {
   f.TrackBar->setValue(100);
   Load(path);
   Click(f.CheckBox);  // the hue action restores opacity 155 while the slider shows 0
-  ASSERT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 155);
+  ASSERT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 155);
   Save(dir_.File("out.bmp"));
   EXPECT_NEAR(RedOf(Saved(dir_.File("out.bmp")).Pixel(0, 0)), 200 * 155 / 255, 1);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 155);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 155);
 }
 
 TEST_F(ExportTest, NameWithoutExtensionIsWrittenAsTypedAndProposedWithBmpNextTime) {
@@ -138,12 +138,12 @@ TEST_F(ExportTest, NameWithoutExtensionIsWrittenAsTypedAndProposedWithBmpNextTim
   // The saved file is now the item: Transparent mode reads it, scaled into the
   // item's 2 x 2 rectangle until an offset change fits the rectangle to it.
   Click(f.btnBlend);
-  EXPECT_EQ(f.ItemLayer->Bitmap.Width(), kBodyWidth);
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{0, 0, 2, 2}));
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.Width(), kBodyWidth);
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{0, 0, 2, 2}));
   EXPECT_EQ(Shown(0, 0), kRed);
   EXPECT_EQ(Shown(1, 1), kOpaqueBlack) << "the saved picture's black, scaled down";
   Click(f.UpX->UpButton());
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{1, 0, 1 + kBodyWidth, kBodyHeight}));
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{1, 0, 1 + kBodyWidth, kBodyHeight}));
 }
 
 TEST_F(ExportTest, ExportFromColourModeWritesTheSameFileAndKeepsColourMode) {
@@ -179,7 +179,7 @@ TEST_F(ExportTest, FailedWriteIsReportedAndTheViewIsRestoredAllTheSame) {
   EXPECT_EQ(f.Image->View().Color, kOpaqueBlack);
   EXPECT_EQ(f.Image->View().Bitmap().Width(), kBodyWidth);
   EXPECT_EQ(f.TrackBar->value(), 30);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 225);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 225);
 }
 
 TEST_F(ExportTest, CancelledDialogChangesNothing) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {

@@ -79,11 +79,11 @@ TEST_F(HueChangeTest, EveryRunStartsAgainFromTheLoadedImageAndItsDrawingProperti
   LoadGrey();
   f.TrackBar->setValue(55);
   Click(f.CheckBox);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 255) << "the loaded image's opacity";
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 255) << "the loaded image's opacity";
   EXPECT_EQ(f.TrackBar->value(), 55);
   TypeHue("7");
   TypeHue("9");
-  EXPECT_EQ(f.ItemLayer->Bitmap.Pixel(0, 0), ShadeOf(9, 16)) << "not hue 9 over hue 7";
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.Pixel(0, 0), ShadeOf(9, 16)) << "not hue 9 over hue 7";
 }
 
 TEST_F(HueChangeTest, WithoutHuesTheBoxStaysDisabledAndTheActionOnlyReports) {

@@ -29,13 +29,13 @@ TEST_F(ItemLoadTest, LoadPutsTheKeyedOutItemAtTheTopLeftInBlendModeAndOffersItsC
   EXPECT_EQ(Shown(59, 59), kRed);
   EXPECT_EQ(Shown(45, 58), BodyGrey(0)) << "the near-white pixel shows the scene";
   EXPECT_EQ(Shown(60, 60), BodyGrey(0));
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{0, 0, 60, 60}));
-  EXPECT_EQ(f.ItemLayer->Bitmap.DrawMode, TDrawMode::dmBlend);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 255);
-  EXPECT_FALSE(f.OriginalLayer->Visible);
-  EXPECT_EQ(f.OriginalLayer->Bitmap.Pixel(45, 58), kNearWhite) << "kept as loaded";
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{0, 0, 60, 60}));
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 255);
+  EXPECT_FALSE(f.Scene().OriginalLayer().Visible);
+  EXPECT_EQ(f.Scene().OriginalLayer().Bitmap.Pixel(45, 58), kNearWhite) << "kept as loaded";
   EXPECT_EQ(f.oPicture.file_name.toStdString(), path);
-  EXPECT_TRUE(f.ItemLoaded);
+  EXPECT_TRUE(f.Scene().ItemLoaded());
   for (QWidget* w : {static_cast<QWidget*>(f.TrackBar), static_cast<QWidget*>(f.btnBlend),
                      static_cast<QWidget*>(f.btnSave), static_cast<QWidget*>(f.UpX),
                      static_cast<QWidget*>(f.UpY), static_cast<QWidget*>(f.CheckBox)}) {
@@ -80,9 +80,9 @@ TEST_F(ItemLoadTest, CancelledEmptyOrMissingChoiceEndsTheLoadSilently) {
     f.oPicture.file_name = "/before.bmp";
     dialogs_.answers.push_back(c.answer);
     Click(f.btnLoad);
-    EXPECT_FALSE(f.ItemLoaded) << c.what;
+    EXPECT_FALSE(f.Scene().ItemLoaded()) << c.what;
     EXPECT_FALSE(f.btnSave->isEnabled()) << c.what;
-    EXPECT_TRUE(f.ItemLayer->Bitmap.Empty()) << c.what;
+    EXPECT_TRUE(f.Scene().ItemLayer().Bitmap.Empty()) << c.what;
     EXPECT_EQ(f.oPicture.file_name, c.name_kept ? *c.answer : QString("/before.bmp")) << c.what;
     EXPECT_TRUE(dialogs_.errors.empty()) << c.what;
   }
@@ -97,10 +97,10 @@ TEST_F(ItemLoadTest, FailedReadShowsTheErrorAndLeavesTheLoadedItemAndControls) {
   Load(bad);
   ASSERT_EQ(dialogs_.errors, (std::vector<QString>{"Stream read error."}));
   EXPECT_EQ(f.oPicture.file_name.toStdString(), bad) << "the confirmed name is kept";
-  EXPECT_EQ(f.ItemLayer->Bitmap.Width(), 60);
-  EXPECT_EQ(f.OriginalLayer->Bitmap.Pixel(45, 58), kNearWhite);
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{1, 0, 61, 60}));
-  EXPECT_EQ(f.OffsetX, 1);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.Width(), 60);
+  EXPECT_EQ(f.Scene().OriginalLayer().Bitmap.Pixel(45, 58), kNearWhite);
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{1, 0, 61, 60}));
+  EXPECT_EQ(f.Scene().OffsetX(), 1);
   EXPECT_EQ(Shown(1, 0), kRed);
 }
 
@@ -114,22 +114,22 @@ TEST_F(ItemLoadTest, LoadResetsTheOffsetsSoTheNextStepStartsFromZero) {
   Load(WriteItem("small.bmp", Filled(3, 3, kRed)));
   EXPECT_EQ(f.Label1->text(), "X: 0");
   EXPECT_EQ(f.Label2->text(), "Y: 0");
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{0, 0, 3, 3}));
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{0, 0, 3, 3}));
   Click(f.UpX->UpButton());
-  EXPECT_EQ(f.OffsetX, 1);
+  EXPECT_EQ(f.Scene().OffsetX(), 1);
 }
 
 TEST_F(ItemLoadTest, LoadWithTheSliderAwayFromZeroKeepsThatOpacityForTheHueAction) {
   TForm1& f = Start();
   Load(RedItem());
   f.TrackBar->setValue(100);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 155);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 155);
   Load(RedItem());
   EXPECT_EQ(f.TrackBar->value(), 0);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 255);
-  EXPECT_EQ(f.OriginalLayer->Bitmap.MasterAlpha, 155);
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 255);
+  EXPECT_EQ(f.Scene().OriginalLayer().Bitmap.MasterAlpha, 155);
   Click(f.CheckBox);
-  EXPECT_EQ(f.ItemLayer->Bitmap.MasterAlpha, 155) << "the opacity from before the load";
+  EXPECT_EQ(f.Scene().ItemLayer().Bitmap.MasterAlpha, 155) << "the opacity from before the load";
   EXPECT_EQ(f.TrackBar->value(), 0);
   // Red has no grey to recolour; at opacity 155 over black, 200 becomes 200 x 155 / 255.
   EXPECT_NEAR(RedOf(Shown(0, 0)), 122, 1);
@@ -162,7 +162,7 @@ TEST_F(ItemLoadTest, MenuShortcutsRunTheirItemsOnlyWhileEnabled) {
   EXPECT_TRUE(dialogs_.shown.empty()) << "Ctrl+S while saving is not offered";
   dialogs_.answers.push_back(QString::fromStdString(RedItem()));
   QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
-  EXPECT_TRUE(f.ItemLoaded);
+  EXPECT_TRUE(f.Scene().ItemLoaded());
   QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown[1].kind, PictureDialogKind::kSave);

@@ -20,15 +20,15 @@ TEST_F(OffsetTest, ArrowsMoveTheItemOnePixelTheWayTheyPoint) {
   LoadItem(2, 2);
   ClickTimes(f.UpX->UpButton(), 5);
   EXPECT_EQ(f.Edit1->text(), "5");
-  EXPECT_EQ(f.OffsetX, 5);
+  EXPECT_EQ(f.Scene().OffsetX(), 5);
   EXPECT_EQ(f.Label1->text(), "X: 5");
   EXPECT_EQ(Shown(5, 0), kRed);
   EXPECT_EQ(Shown(4, 0), kOpaqueBlack);
   ClickTimes(f.UpY->UpButton(), 3);
   EXPECT_EQ(f.Edit2->text(), "3");
-  EXPECT_EQ(f.OffsetY, -3);
+  EXPECT_EQ(f.Scene().OffsetY(), -3);
   EXPECT_EQ(f.Label2->text(), "Y: -3");
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{5, -3, 7, -1}));
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{5, -3, 7, -1}));
   EXPECT_EQ(Shown(5, 0), kOpaqueBlack) << "moved up out of the view";
 }
 
@@ -47,11 +47,11 @@ TEST_F(OffsetTest, NothingHappensPastThreeHundredEitherWay) {
     QLineEdit* field = c.horizontal ? f.Edit1 : f.Edit2;
     UpDown* pair = c.horizontal ? f.UpX : f.UpY;
     field->setText(c.start);
-    const TRect placed = f.ItemLayer->Location;
+    const TRect placed = f.Scene().ItemLayer().Location;
     const QString label = (c.horizontal ? f.Label1 : f.Label2)->text();
     Click(c.up ? pair->UpButton() : pair->DownButton());
     EXPECT_EQ(field->text(), c.start) << c.what;
-    EXPECT_EQ(f.ItemLayer->Location, placed) << c.what;
+    EXPECT_EQ(f.Scene().ItemLayer().Location, placed) << c.what;
     EXPECT_EQ((c.horizontal ? f.Label1 : f.Label2)->text(), label) << c.what;
   }
 }
@@ -62,7 +62,7 @@ TEST_F(OffsetTest, ItemBeyondTheLeftEdgeShowsOnlyItsPartInsideWithoutWrapping) {
   item.SetPixel(300, 0, Rgb(0, 0, 200));
   Load(WriteItem("wide.bmp", item));
   f.Edit1->setText("-300");
-  EXPECT_EQ(f.OffsetX, -300);
+  EXPECT_EQ(f.Scene().OffsetX(), -300);
   EXPECT_EQ(f.Label1->text(), "X: -300");
   EXPECT_EQ(Shown(0, 0), Rgb(0, 0, 200));
   EXPECT_EQ(Shown(9, 0), kRed);
@@ -76,15 +76,15 @@ TEST_F(OffsetTest, FieldTextThatIsNoIntegerShowsTheConversionErrorAndChangesNoth
   ClickTimes(f.UpX->UpButton(), 2);
   f.Edit1->setText("abc");
   EXPECT_EQ(dialogs_.errors, (std::vector<QString>{"'abc' is not a valid integer value."}));
-  EXPECT_EQ(f.OffsetX, 2);
+  EXPECT_EQ(f.Scene().OffsetX(), 2);
   EXPECT_EQ(f.Label1->text(), "X: 2");
-  EXPECT_EQ(f.ItemLayer->Location, (TRect{2, 0, 4, 2}));
+  EXPECT_EQ(f.Scene().ItemLayer().Location, (TRect{2, 0, 4, 2}));
 }
 
 TEST_F(OffsetTest, FieldsMoveTheEmptyLayerHarmlesslyBeforeAnyLoad) {
   TForm1& f = Start();
   f.Edit2->setText("-8");
-  EXPECT_EQ(f.OffsetY, 8);
+  EXPECT_EQ(f.Scene().OffsetY(), 8);
   EXPECT_EQ(f.Label2->text(), "Y: 8");
   EXPECT_EQ(Shown(0, 8), kOpaqueBlack);
   EXPECT_TRUE(dialogs_.errors.empty());

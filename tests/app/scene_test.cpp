@@ -24,8 +24,8 @@ TEST_F(SceneTest, StartsWithTheManAtTheTopLeftOnBlack) {
   EXPECT_EQ(Shown(kFigureLeft, kFigureTop), BodyGrey(0));
   EXPECT_EQ(Shown(kFigureLeft - 1, kFigureTop), kOpaqueBlack);
   EXPECT_EQ(Shown(300, 250), kOpaqueBlack) << "the scene beyond the body is black";
-  EXPECT_EQ(f.SceneBitmap.Width(), 452);
-  EXPECT_EQ(f.SceneBitmap.Height(), 294);
+  EXPECT_EQ(f.Scene().SceneBitmap().Width(), 452);
+  EXPECT_EQ(f.Scene().SceneBitmap().Height(), 294);
   EXPECT_EQ(f.Image->View().Tag, 0);
 }
 

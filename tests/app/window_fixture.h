@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -15,7 +16,7 @@
 
 #include "app/tform1.h"
 #include "app/user_dialogs.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -94,6 +95,8 @@ class WindowTest : public ::testing::Test {
  protected:
   // Starts the window with hues.mul holding hue_file, or with no hues.mul.
   TForm1& Start(const std::optional<std::vector<std::uint8_t>>& hue_file = FullHueFile()) {
+    // Each test starts as a fresh installation would, with nothing remembered.
+    QSettings().clear();
     const std::string hues_path = dir_.File("hues.mul");
     if (hue_file) WriteFile(hues_path, *hue_file);
     form_ = std::make_unique<TForm1>(hues_, hues_path, TestBodies(), dialogs_);

@@ -92,9 +92,9 @@ TEST_F(WindowLayoutTest, FirstShownStateAfterStartUp) {
   EXPECT_FALSE(f.btnSave->isEnabled());
   EXPECT_TRUE(f.mnOpen->isEnabled());
   EXPECT_FALSE(f.mnSave->isEnabled());
-  EXPECT_FALSE(f.ItemLoaded);
-  EXPECT_EQ(f.OffsetX, 0);
-  EXPECT_EQ(f.OffsetY, 0);
+  EXPECT_FALSE(f.Scene().ItemLoaded());
+  EXPECT_EQ(f.Scene().OffsetX(), 0);
+  EXPECT_EQ(f.Scene().OffsetY(), 0);
   EXPECT_EQ(f.Image->View().Tag, 0);
   EXPECT_FALSE(f.Image2->Surface().has_value()) << "the magnifier shows its empty background";
 }

@@ -50,8 +50,8 @@ TEST_F(WindowMagnifierTest, MouseMoveClampsXTakesTheFocusAndKeepsYUnbounded) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   MoveMouse(f.Image, {300, 120});
-  EXPECT_EQ(f.MouseX, 260);
-  EXPECT_EQ(f.MouseY, 120);
+  EXPECT_EQ(f.Scene().MouseX, 260);
+  EXPECT_EQ(f.Scene().MouseY, 120);
   EXPECT_EQ(f.Label4->text(), "Zoom 4x (260, 120)");
   EXPECT_EQ(QApplication::focusWidget(), f.ZoomBar);
   // With the button held, moves beyond the preview are reported as they are.
@@ -64,7 +64,7 @@ TEST_F(WindowMagnifierTest, ZoomBarRefreshesAtTheLastSampledPoint) {
   MoveMouse(f.Image, {130, 95});
   f.ZoomBar->setValue(3);
   EXPECT_EQ(f.Label4->text(), "Zoom 12x (130, 95)");
-  EXPECT_EQ(f.MouseX, 130);
+  EXPECT_EQ(f.Scene().MouseX, 130);
 }
 
 TEST_F(WindowMagnifierTest, BodyChoiceAndViewClicksRefreshItOnceThePreviewHasRepainted) {

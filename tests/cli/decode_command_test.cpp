@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/bmp/bmp_reader.h"
 #include "files/bmp_fixture.h"
-#include "files/bmp_reader.h"
 #include "support/cli_run.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 #include "support/cli_run.h"
 #include "support/client_writer.h"
 #include "support/hue_fixture.h"

@@ -5,8 +5,8 @@
 
 #include "cli/embedded_bodies.h"
 #include "colour/colour_word.h"
-#include "files/bmp_reader.h"
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_reader.h"
+#include "files/bmp/bmp_writer.h"
 #include "files/body_image.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "support/hue_fixture.h"
 
 namespace tarvelin {
@@ -89,6 +89,20 @@ TEST(HueTableTest, FileThatCannotBeOpenedRaisesCannotOpenFile) {
 TEST(HueTableTest, ProgramHuesPathIsBesideTheRunningProgram) {
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
   EXPECT_EQ(ProgramHuesPath(), (exe.parent_path() / "hues.mul").string());
+}
+
+TEST(HueTableTest, AHugeSparseFileReadsOnlyTheBlocksHueNumbersReach) {
+  TempDir dir;
+  const std::string path = dir.File("hues.mul");
+  testing::WriteFile(path, OffsetWordHueFile(708));
+  // 300 GiB of holes: reading it whole would need that much memory.
+  ASSERT_EQ(::truncate(path.c_str(), std::int64_t{300} << 30), 0);
+  HueTable table;
+  table.LoadHues(path);
+  ASSERT_TRUE(table.HuesLoaded());
+  EXPECT_EQ(table.HueGroupCount(), 2048);
+  EXPECT_EQ(table.HueColor(1, 0), OffsetWord(4));
+  EXPECT_EQ(table.HueColor(16384, 31), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/bmp_reader.h"
+#include "files/bmp/bmp_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "files/bmp_fixture.h"
 #include "support/pixels.h"
 

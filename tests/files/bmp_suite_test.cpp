@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/bmp_reader.h"
+#include "base/error.h"
+#include "files/bmp/bmp_reader.h"
 #include "support/temp_dir.h"
 
 namespace tarvelin {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/bmp_writer.h"
+#include "files/bmp/bmp_writer.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <optional>
 #include <set>
 
-#include "colour/error.h"
-#include "files/bmp_reader.h"
+#include "base/error.h"
+#include "files/bmp/bmp_reader.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
+#include "base/error.h"
+#include "files/bmp/bmp_reader.h"
 #include "files/bmp_fixture.h"
-#include "files/bmp_reader.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "files/png_decode_paths.h"
+#include "files/png/png_decode_paths.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
 

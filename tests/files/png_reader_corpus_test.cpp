@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/png_decode_paths.h"
-#include "files/png_reader.h"
+#include "base/error.h"
+#include "files/png/png_decode_paths.h"
+#include "files/png/png_reader.h"
 
 namespace tarvelin {
 namespace {

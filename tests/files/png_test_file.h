@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/png_decode_paths.h"
-#include "files/png_reader.h"
+#include "base/error.h"
+#include "files/png/png_decode_paths.h"
+#include "files/png/png_reader.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin::testing {

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "colour/error.h"
-#include "files/png_unfilter.h"
+#include "base/error.h"
+#include "files/png/png_unfilter.h"
 
 namespace tarvelin {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/client_fixture.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "gumps/client_fixture.h"
 #include "gumps/gump_art.h"
 #include "gumps/uop_hash.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "colour/error.h"
+#include "base/error.h"
 #include "support/pixels.h"
 
 namespace tarvelin {

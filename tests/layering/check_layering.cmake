@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 cmake_policy(SET CMP0057 NEW)
 # Each module may include only from itself and the modules listed for it.
-set(allowed_colour colour)
-set(allowed_image colour image)
-set(allowed_files colour image files)
-set(allowed_gumps colour image gumps)
-set(allowed_preview colour image preview)
-set(allowed_cli colour image files gumps preview cli)
-set(allowed_app colour image files gumps preview app)
-set(modules colour image files gumps preview cli app)
+set(allowed_base base)
+set(allowed_colour base colour)
+set(allowed_image base colour image)
+set(allowed_files base colour image files)
+set(allowed_gumps base colour image gumps)
+set(allowed_preview base colour image files preview)
+set(allowed_cli base colour image files gumps preview cli)
+set(allowed_app base colour image files gumps preview app)
+set(modules base colour image files gumps preview cli app)
 
 set(failures "")
 foreach(module IN LISTS modules)

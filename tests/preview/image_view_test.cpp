@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "preview/export_capture.h"
 #include "support/pixels.h"
 
 namespace tarvelin {
@@ -41,17 +40,6 @@ TEST(ImageViewTest, SetBitmapCopies) {
   view.SetBitmap(given);
   given.Clear(6);
   EXPECT_EQ(view.Bitmap().Pixel(1, 1), 5u);
-}
-
-TEST(CaptureExportTest, TakesTheTopLeftFrameOpaque) {
-  TBitmap32 picture = Filled(452, 294, Color32(10, 20, 30, 0));
-  picture.SetPixel(259, 236, Color32(1, 2, 3, 4));
-  picture.SetPixel(260, 0, Rgb(200, 200, 200));
-  const TBitmap32 capture = CaptureExport(picture);
-  ASSERT_EQ(capture.Width(), 260);
-  ASSERT_EQ(capture.Height(), 237);
-  EXPECT_EQ(capture.Pixel(0, 0), Rgb(10, 20, 30));
-  EXPECT_EQ(capture.Pixel(259, 236), Rgb(1, 2, 3));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "colour/color32.h"
+#include "colour/colour32.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin::testing {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "asset_generator/bmp_encoding.h"
 
+#include "base/byte_order.h"
+
 namespace tarvelin {
 
 namespace {
@@ -8,11 +10,6 @@ namespace {
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
   out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
 }
 
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, int bytes_per_pixel) {
@@ -23,20 +20,20 @@ std::vector<std::uint8_t> EncodeBmp(const QImage& image, int bytes_per_pixel) {
   out.reserve(54 + pixel_bytes);
   out.push_back('B');
   out.push_back('M');
-  Put32(out, 54 + pixel_bytes);
-  Put32(out, 0);
-  Put32(out, 54);
-  Put32(out, 40);
-  Put32(out, argb.width());
-  Put32(out, argb.height());  // positive: bottom-up
+  AppendUint32Le(out, 54 + pixel_bytes);
+  AppendUint32Le(out, 0);
+  AppendUint32Le(out, 54);
+  AppendUint32Le(out, 40);
+  AppendUint32Le(out, argb.width());
+  AppendUint32Le(out, argb.height());  // positive: bottom-up
   Put16(out, 1);
   Put16(out, bytes_per_pixel * 8);
-  Put32(out, 0);  // BI_RGB
-  Put32(out, pixel_bytes);
-  Put32(out, 2835);  // 72 dots per inch
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
+  AppendUint32Le(out, 0);  // BI_RGB
+  AppendUint32Le(out, pixel_bytes);
+  AppendUint32Le(out, 2835);  // 72 dots per inch
+  AppendUint32Le(out, 2835);
+  AppendUint32Le(out, 0);
+  AppendUint32Le(out, 0);
   for (int y = argb.height() - 1; y >= 0; --y) {
     const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     const std::size_t start = out.size();

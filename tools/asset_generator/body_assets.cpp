@@ -7,7 +7,7 @@
 #include "asset_generator/body_shape.h"
 #include "asset_generator/figure_parts.h"
 #include "asset_generator/output_files.h"
-#include "colour/error.h"
+#include "base/error.h"
 #include "files/body_image.h"
 
 namespace tarvelin {

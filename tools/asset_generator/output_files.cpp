@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "colour/error.h"
+#include "base/error.h"
 
 namespace tarvelin {
 

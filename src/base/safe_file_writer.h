@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tarvelin {
+
+// One piece of a file's bytes; a file is written from several, in order, so
+// that a writer can hand over a header and a bitmap's own memory without
+// joining them first.
+using BytePiece = std::span<const std::uint8_t>;
+
+// Writes the pieces, one after the other, as the file at path. The bytes go to
+// a new file in the same folder that is renamed over path only once complete
+// and flushed, so a failure never harms an existing file and leaves no
+// temporary behind. A replaced file keeps its permission bits; a symbolic link
+// keeps pointing at the new file. Where no new file can be put in its place (a
+// device or pipe, or a writable file in a folder that takes no new files) the
+// bytes go straight into it.
+// Raises "Cannot create file "<path>". <reason>" when path cannot be created or
+// the user may not write it, and "Stream write error" when writing fails.
+void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
+
+}  // namespace tarvelin

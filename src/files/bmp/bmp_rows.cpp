@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "files/bmp/bmp_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "base/error.h"
+#include "base/file_bytes.h"
+
+namespace tarvelin {
+
+namespace {
+
+// Rows are padded to a multiple of four bytes.
+std::uint64_t StrideOf(std::int64_t width, int bit_count) {
+  return (static_cast<std::uint64_t>(width) * bit_count + 31) / 32 * 4;
+}
+
+// Runs decode_row(source, pixel_count, target) over every stored row, giving it
+// as many whole pixels as the file holds of that row, and blackens the rest.
+template <typename DecodeRow>
+void ForEachRow(std::span<const std::uint8_t> file, const BmpHeader& header, TBitmap32& image,
+                DecodeRow decode_row) {
+  const std::uint64_t stride = StrideOf(image.Width(), header.bit_count);
+  for (int row = 0; row < image.Height(); ++row) {
+    TColor32* target = image.ScanLine(ImageRowOf(header, image, row));
+    const std::uint64_t start = header.pixel_offset + row * stride;
+    const std::uint64_t present = start < file.size() ? file.size() - start : 0;
+    const int count =
+        static_cast<int>(std::min<std::uint64_t>(image.Width(), present * 8 / header.bit_count));
+    if (count > 0) decode_row(file.data() + start, count, target);
+    std::fill(target + count, target + image.Width(), kOpaqueBlack);
+  }
+}
+
+void DecodeIndexedRows(std::span<const std::uint8_t> file, const BmpHeader& header,
+                       const BmpPalette& palette, TBitmap32& image) {
+  const int bits = header.bit_count;
+  const int per_byte = 8 / bits;
+  const unsigned index_mask = (1u << bits) - 1;
+  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+    // The leftmost pixel sits in the highest bits of its byte.
+    for (int x = 0; x < count; ++x) {
+      const int shift = 8 - bits * (x % per_byte + 1);
+      target[x] = palette[(source[x / per_byte] >> shift) & index_mask];
+    }
+  });
+}
+
+void DecodeRows8(std::span<const std::uint8_t> file, const BmpHeader& header,
+                 const BmpPalette& palette, TBitmap32& image) {
+  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+    for (int x = 0; x < count; ++x) target[x] = palette[source[x]];
+  });
+}
+
+void DecodeRows16(std::span<const std::uint8_t> file, const BmpHeader& header,
+                  const BmpBitFields& fields, TBitmap32& image) {
+  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+    for (int x = 0; x < count; ++x, source += 2) {
+      target[x] = fields.ColourOf(source[0] | (std::uint32_t{source[1]} << 8));
+    }
+  });
+}
+
+void DecodeRows24(std::span<const std::uint8_t> file, const BmpHeader& header, TBitmap32& image) {
+  ForEachRow(file, header, image, [](const std::uint8_t* source, int count, TColor32* target) {
+    for (int x = 0; x < count; ++x, source += 3) {
+      target[x] =
+          kOpaqueBlack | source[0] | (TColor32{source[1]} << 8) | (TColor32{source[2]} << 16);
+    }
+  });
+}
+
+void DecodeRows32(std::span<const std::uint8_t> file, const BmpHeader& header,
+                  const BmpBitFields& fields, TBitmap32& image) {
+  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+    for (int x = 0; x < count; ++x, source += 4) {
+      std::uint32_t value;
+      std::memcpy(&value, source, 4);
+      target[x] = fields.ColourOf(value);
+    }
+  });
+}
+
+}  // namespace
+
+void DecodeBmpRows(std::span<const std::uint8_t> file, const BmpHeader& header,
+                   const BmpPalette& palette, const BmpBitFields& fields, TBitmap32& image) {
+  switch (header.bit_count) {
+    case 1:
+    case 2:
+    case 4:
+      DecodeIndexedRows(file, header, palette, image);
+      break;
+    case 8:
+      DecodeRows8(file, header, palette, image);
+      break;
+    case 16:
+      DecodeRows16(file, header, fields, image);
+      break;
+    case 24:
+      DecodeRows24(file, header, image);
+      break;
+    default:
+      DecodeRows32(file, header, fields, image);
+      break;
+  }
+}
+
+TBitmap32 CopyBmp32Rows(std::span<const std::uint8_t> file, const BmpHeader& header, int width,
+                        int height) {
+  static_assert(std::endian::native == std::endian::little,
+                "a stored pixel's bytes are copied as one TColor32");
+  TBitmap32 image;
+  if (width == 0 || height == 0) return image;
+  const std::uint64_t row_bytes = std::uint64_t{4} * width;
+  if (header.pixel_offset > file.size() ||
+      (file.size() - header.pixel_offset) / row_bytes < static_cast<std::uint64_t>(height)) {
+    throw Error(kStreamReadError);
+  }
+  image.SetSize(width, height);
+  const std::uint8_t* source = file.data() + header.pixel_offset;
+  for (int row = 0; row < height; ++row, source += row_bytes) {
+    std::memcpy(image.ScanLine(ImageRowOf(header, image, row)), source, row_bytes);
+  }
+  return image;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "files/png/png_header.h"
+#include "files/png/png_pixels.h"
+
+namespace tarvelin {
+
+// Receives the compressed image data during the chunk walk.
+class PngDataSink {
+ public:
+  virtual ~PngDataSink() = default;
+  // Called once, after "IHDR", before any data.
+  virtual void Start(const PngHeader& header) = 0;
+  // Called with the data of each "IDAT" chunk, in file order.
+  virtual void Add(std::span<const std::uint8_t> data) = 0;
+  // Called when a chunk other than "IDAT" follows an "IDAT" chunk: returns whether
+  // the image data still needs more input.
+  virtual bool EndOfRun() = 0;
+};
+
+// What the walk learnt about the image besides its data.
+struct PngImageInfo {
+  PngHeader header;
+  PngColourChunks colours;
+};
+
+// Walks the chunks of a whole PNG file from the signature to "IEND", verifying
+// every CRC (except that "cHRM" is passed over unread), and hands the image data
+// to sink. Raises Error with the PNG reader's message for every structural
+// failure, and passes on what sink raises.
+PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink);
+
+}  // namespace tarvelin

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "files/png/png_reader.h"
+
+#include <optional>
+
+#include "files/png/png_decode_paths.h"
+
+namespace tarvelin {
+
+TBitmap32 DecodePng(std::span<const std::uint8_t> file) {
+  // The one-call inflate is taken only when it is sure to agree with streaming;
+  // anything else, every failure included, is decided by the streaming path.
+  if (std::optional<TBitmap32> picture = DecodePngInOneCall(file)) return std::move(*picture);
+  return DecodePngStreaming(file);
+}
+
+}  // namespace tarvelin

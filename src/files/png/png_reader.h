@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "image/bitmap32.h"
+
+namespace tarvelin {
+
+// How a PNG is read. The streaming path (png_decode_paths.h) walks the chunks
+// in order, checks every CRC and inflates the "IDAT" data with zlib as it
+// arrives, row by row: it is the reference and decides every outcome, every
+// error message included. Most files are valid, so a second, one-call path
+// goes first: it checks the chunk structure, inflates all image data with
+// libdeflate in a single call straight into the output bitmap's own memory
+// and converts the rows in place. It gives up (and the streaming path runs)
+// whenever it cannot be sure to agree, so it never changes a result, only the
+// time: about half of libpng's on large images (bench/decode_bench.cpp,
+// `make bench`), which is what the second inflate library is there for.
+
+// Decodes a whole PNG file held in memory, drawn over opaque white: every pixel
+// of the result has alpha 255. Raises Error with the user-visible message on failure.
+TBitmap32 DecodePng(std::span<const std::uint8_t> file);
+
+}  // namespace tarvelin

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "preview/item_scene.h"
+
+#include <utility>
+
+#include "files/item_reader.h"
+#include "image/key_out.h"
+#include "image/shown_image.h"
+#include "preview/view_geometry.h"
+
+namespace tarvelin {
+
+TBitmap32 CaptureExport(const TBitmap32& picture) {
+  TBitmap32 capture(kBodyWidth, kBodyHeight);
+  capture.Clear(kOpaqueBlack);
+  capture.Draw(0, 0, picture);
+  MakeOpaque(capture);
+  return capture;
+}
+
+ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor32 backdrop)
+    : hues_(hues), bodies_(std::move(bodies)), view_(kViewWidth, kViewHeight, backdrop) {
+  scene_bitmap_.SetSize(kViewWidth, kViewHeight);
+  scene_bitmap_.Clear(0);
+  scene_bitmap_.Draw(0, 0, bodies_.at(0));
+  view_.SetBitmap(scene_bitmap_);
+  // The shown layer comes first: being the only visible one, it is the only one drawn.
+  item_layer_ = &view_.AddLayer();
+  original_layer_ = &view_.AddLayer();
+  original_layer_->Visible = false;
+  item_layer_->Bitmap.DrawMode = TDrawMode::dmBlend;
+}
+
+void ItemScene::LoadItem(const std::string& file) {
+  item_file_ = file;
+  TBitmap32& shown = item_layer_->Bitmap;
+  ReadItemImage(file, shown);
+  // The loaded image keeps the draw mode and opacity the shown one had before.
+  original_layer_->Bitmap = shown;
+  shown.DrawMode = TDrawMode::dmBlend;
+  offset_x_ = 0;
+  offset_y_ = 0;
+  PlaceItemLayer();
+  KeyOutExtremes(shown);
+  item_loaded_ = true;
+}
+
+void ItemScene::PlaceItemLayer() {
+  const TBitmap32& shown = item_layer_->Bitmap;
+  item_layer_->Location = {offset_x_, offset_y_, offset_x_ + shown.Width(),
+                           offset_y_ + shown.Height()};
+}
+
+void ItemScene::SetMasterAlpha(int alpha) {
+  item_layer_->Bitmap.MasterAlpha = static_cast<std::uint8_t>(alpha);
+}
+
+void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
+  partial_hue_ = partial_hue;
+  const PartialHue hue{hues_, partial_hue.value_or(0)};
+  // Always from the loaded image, with its drawing properties: a hue is never
+  // applied over an earlier one.
+  PrepareShownImage(original_layer_->Bitmap, item_layer_->Bitmap, partial_hue ? &hue : nullptr);
+}
+
+TDrawMode ItemScene::ToggleDrawMode() {
+  TBitmap32& shown = item_layer_->Bitmap;
+  if (shown.DrawMode == TDrawMode::dmBlend) {
+    // Read again as the file holds it, without key-out; the rectangle stays, so
+    // an image of another size is scaled into it.
+    ReadItemImage(item_file_, shown);
+    shown.DrawMode = TDrawMode::dmTransparent;
+  } else {
+    shown.DrawMode = TDrawMode::dmBlend;
+    KeyOutExtremes(shown);
+  }
+  return shown.DrawMode;
+}
+
+void ItemScene::ChooseBody(int index) {
+  body_index_ = index;
+  view_.Color = kOpaqueBlack;
+  scene_bitmap_.Clear(kOpaqueBlack);
+  scene_bitmap_.Draw(0, 0, bodies_.at(index));
+  view_.SetBitmap(scene_bitmap_);
+  view_.Tag = kBodyMode;
+}
+
+void ItemScene::SetBodies(std::vector<TBitmap32> bodies) {
+  if (bodies.empty()) return;
+  bodies_ = std::move(bodies);
+  if (body_index_ >= static_cast<int>(bodies_.size())) body_index_ = 0;
+}
+
+void ItemScene::ShowSceneBitmap() { view_.SetBitmap(scene_bitmap_); }
+
+void ItemScene::ShowBodyImage() {
+  view_.Color = kOpaqueBlack;
+  view_.SetBitmap(bodies_.at(body_index_));
+}
+
+void ItemScene::FillBase(TColor32 colour) { view_.Bitmap().Clear(colour); }
+
+void ItemScene::ComposePreview(TBitmap32& picture) const { view_.Compose(picture); }
+
+TBitmap32 ItemScene::CaptureExport() const {
+  TBitmap32 picture;
+  view_.Compose(picture);
+  return tarvelin::CaptureExport(picture);
+}
+
+}  // namespace tarvelin

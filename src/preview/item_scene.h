@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colour/colour32.h"
+#include "colour/hue_table.h"
+#include "image/bitmap32.h"
+#include "image/draw_mode.h"
+#include "preview/image_view.h"
+
+namespace tarvelin {
+
+// The export capture of a composed picture: its top-left 260 x 237 pixels, each
+// made opaque so that the saved file reads back as an opaque item.
+TBitmap32 CaptureExport(const TBitmap32& picture);
+
+// The item's world, shared by the window and tarvelin-cli: the preview view
+// with its two item layers, the scene bitmap with the chosen body, the offsets,
+// the current item file, the hue choice and the magnifier's last point, and the
+// steps on them. Each step is one of the window's item steps without its control
+// steps (captions, enabling, pumps, dialogs), so that a front end reaches every
+// state by calling them in the window's order. Raises the readers' Errors;
+// a step that fails leaves the scene as it was unless it says otherwise.
+class ItemScene {
+ public:
+  // A scene for a view of kViewWidth x kViewHeight with the given backdrop, the
+  // body images in the order of the body choices (at least one) and the hue table
+  // that hue changes look up. hues must outlive the scene. Builds the scene with
+  // body 0 and creates the item layers, as start-up does.
+  ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor32 backdrop);
+  ItemScene(const ItemScene&) = delete;
+  ItemScene& operator=(const ItemScene&) = delete;
+
+  // The preview's model: backdrop, base bitmap, background mode (Tag) and layers.
+  ImageView& View() { return view_; }
+  const ImageView& View() const { return view_; }
+  // The shown item image, drawn by the view, and the loaded one, never drawn.
+  TBitmapLayer& ItemLayer() { return *item_layer_; }
+  const TBitmapLayer& ItemLayer() const { return *item_layer_; }
+  const TBitmapLayer& OriginalLayer() const { return *original_layer_; }
+  // The view's size, with the chosen body at its top-left corner.
+  const TBitmap32& SceneBitmap() const { return scene_bitmap_; }
+  // The body images, in the order of the body choices.
+  const std::vector<TBitmap32>& Bitmap32List() const { return bodies_; }
+  int BodyIndex() const { return body_index_; }
+
+  int OffsetX() const { return offset_x_; }
+  int OffsetY() const { return offset_y_; }
+  bool ItemLoaded() const { return item_loaded_; }
+  // The file the item was last chosen, loaded or saved as.
+  const std::string& ItemFile() const { return item_file_; }
+  // The hue of the last hue change: a hue number when "Partial hue" was ticked.
+  const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
+
+  // The point the magnifier last sampled.
+  int MouseX = 0;
+  int MouseY = 0;
+
+  // Makes file the current item file without reading it (a confirmed choice, a save).
+  void SetItemFile(std::string file) { item_file_ = std::move(file); }
+
+  // The load: reads file into the shown image, keeps a copy as the loaded image
+  // (with the drawing properties the shown image had), enters dmBlend at offset
+  // 0, 0 and keys the shown image out. The file becomes the current item file
+  // first, so it stays that even when reading fails.
+  void LoadItem(const std::string& file);
+
+  // The item layer's rectangle from the offsets and the shown image's size.
+  void SetOffsetX(int x) { offset_x_ = x; }
+  void SetOffsetY(int y) { offset_y_ = y; }
+  void PlaceItemLayer();
+
+  // The opacity of the shown image, 0..255, as the slider sets it.
+  void SetMasterAlpha(int alpha);
+
+  // The hue change: the shown image becomes a copy of the loaded one, keyed out,
+  // recoloured with partial_hue when one is given.
+  void ApplyHueChange(std::optional<std::int32_t> partial_hue);
+
+  // The draw-mode switch: from dmBlend reads the current item file again into
+  // the shown image and enters dmTransparent; from dmTransparent enters dmBlend
+  // and keys the shown image out. Returns the mode entered. A failed read leaves
+  // the mode as it was.
+  TDrawMode ToggleDrawMode();
+
+  // Choosing a body: the scene bitmap holds body index on black, the view shows
+  // it over a black backdrop in body mode. index must name a body.
+  void ChooseBody(int index);
+  // Replaces the body images (at least one); the scene keeps its picture until
+  // the next ChooseBody.
+  void SetBodies(std::vector<TBitmap32> bodies);
+
+  // The view's base bitmap becomes a copy of the scene bitmap.
+  void ShowSceneBitmap();
+  // The view's base bitmap becomes a copy of the chosen body image itself, on a
+  // black backdrop, as an export leaves it.
+  void ShowBodyImage();
+  // Every pixel of the base bitmap becomes colour; it keeps its size.
+  void FillBase(TColor32 colour);
+
+  // The picture the preview shows, kViewWidth x kViewHeight.
+  void ComposePreview(TBitmap32& picture) const;
+  // The export capture: the top-left 260 x 237 pixels of the composed view, opaque.
+  TBitmap32 CaptureExport() const;
+
+ private:
+  const HueTable& hues_;
+  std::vector<TBitmap32> bodies_;
+  ImageView view_;
+  TBitmapLayer* item_layer_;
+  TBitmapLayer* original_layer_;
+  TBitmap32 scene_bitmap_;
+  int body_index_ = 0;
+  int offset_x_ = 0;
+  int offset_y_ = 0;
+  bool item_loaded_ = false;
+  std::string item_file_;
+  std::optional<std::int32_t> partial_hue_;
+};
+
+}  // namespace tarvelin
