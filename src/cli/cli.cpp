@@ -24,6 +24,9 @@ constexpr const char* kUsage =
     "                              report what the game will draw differently from the\n"
     "                              preview; exit status 3 when there are findings;\n"
     "                              check --help tells more\n"
+    "  gump --client DIR ID OUT_FILE [--hues HUES_FILE --hue N [--full]]\n"
+    "                              write gump ID of the client's art files in DIR as a\n"
+    "                              32-bit BMP, hued as the game does; gump --help tells more\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -32,10 +35,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand},
-    {"decode", DecodeCommand},
-    {"render", RenderCommand},
-    {"check", CheckCommand},
+    {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
+    {"check", CheckCommand},   {"gump", GumpCommand},
 };
 
 }  // namespace

@@ -15,5 +15,6 @@ int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 int DecodeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin
