@@ -111,7 +111,10 @@ int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   std::optional<GameHue> hue;
-  if (options->hue) hue = LoadGameHue(*options->hues_file, *options->hue, options->full);
+  // Hue 0 is the game's "no hue": the art keeps its colours.
+  if (options->hue && *options->hue != 0) {
+    hue = LoadGameHue(*options->hues_file, *options->hue, options->full);
+  }
   const GumpArt art = GumpArt::OpenFolder(options->client);
   WriteBmp32File(art.ReadGump(options->id, hue ? &*hue : nullptr), options->out_file);
   return 0;
