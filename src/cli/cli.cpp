@@ -15,6 +15,10 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  shades HUES_FILE N          print the 32 shades of hue N\n"
+    "  hues HUES_FILE [--filter TEXT]\n"
+    "                              list the hues as \"number name\" lines: a number\n"
+    "                              keeps the hues whose number starts with it, a text\n"
+    "                              those whose name holds it (any case)\n"
     "  decode ITEM_FILE OUT_FILE   read an item image and write it as a 32-bit BMP\n"
     "  render ITEM_FILE OUT_FILE [--hues HUES_FILE --hue N] [--offset X,Y]\n"
     "         [--opacity M] [--mode blend|transparent] [--preview [--body 0..3]]\n"
@@ -35,8 +39,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
-    {"check", CheckCommand},   {"gump", GumpCommand},
+    {"shades", ShadesCommand}, {"hues", HuesCommand},   {"decode", DecodeCommand},
+    {"render", RenderCommand}, {"check", CheckCommand}, {"gump", GumpCommand},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ using CommandArgs = std::vector<std::string>;
 
 int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int DecodeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
