@@ -32,6 +32,7 @@ ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor
 }
 
 void ItemScene::LoadItem(const std::string& file) {
+  ++shown_revision_;
   item_file_ = file;
   TBitmap32& shown = item_layer_->Bitmap;
   ReadItemImage(file, shown);
@@ -52,10 +53,12 @@ void ItemScene::PlaceItemLayer() {
 }
 
 void ItemScene::SetMasterAlpha(int alpha) {
+  ++shown_revision_;
   item_layer_->Bitmap.MasterAlpha = static_cast<std::uint8_t>(alpha);
 }
 
 void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
+  ++shown_revision_;
   partial_hue_ = partial_hue;
   const PartialHue hue{hues_, partial_hue.value_or(0)};
   // Always from the loaded image, with its drawing properties: a hue is never
@@ -64,6 +67,7 @@ void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
 }
 
 TDrawMode ItemScene::ToggleDrawMode() {
+  ++shown_revision_;
   TBitmap32& shown = item_layer_->Bitmap;
   if (shown.DrawMode == TDrawMode::dmBlend) {
     // Read again as the file holds it, without key-out; the rectangle stays, so

@@ -56,6 +56,11 @@ class ItemScene {
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
+  // Grows with each step that may change the shown image (LoadItem,
+  // SetMasterAlpha, ApplyHueChange, ToggleDrawMode), failed ones included: an
+  // unchanged count means the shown image is as it was.
+  std::uint64_t ShownRevision() const { return shown_revision_; }
+
   // The point the magnifier last sampled.
   int MouseX = 0;
   int MouseY = 0;
@@ -120,6 +125,7 @@ class ItemScene {
   bool item_loaded_ = false;
   std::string item_file_;
   std::optional<std::int32_t> partial_hue_;
+  std::uint64_t shown_revision_ = 0;
 };
 
 }  // namespace tarvelin
