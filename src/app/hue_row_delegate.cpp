@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/bitmap_image.h"
 #include "app/hue_list_model.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kGap = 8;
 constexpr int kStripHeight = 14;
+
+// The widths of the decimal and hex columns: room for the widest numbers a
+// table can hold (16384, 0x4000) in the widest digits.
+int NumberWidth(const QFontMetrics& metrics) { return metrics.horizontalAdvance("00000"); }
+int HexWidth(const QFontMetrics& metrics) {
+  int digit = 0;
+  for (const char c : QByteArrayView("0123456789ABCDEF"))
+    digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+  return metrics.horizontalAdvance("0x") + 4 * digit;
+}
 
 }  // namespace
 
@@ -41,11 +52,11 @@ void HueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
   painter->setPen(item.palette.color(group, role));
   const QFontMetrics& metrics = item.fontMetrics;
   QRect cell = item.rect.adjusted(4, 0, 0, 0);
-  const int number_width = metrics.horizontalAdvance("16384");
+  const int number_width = NumberWidth(metrics);
   painter->drawText(QRect(cell.left(), cell.top(), number_width, cell.height()),
                     Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
   cell.setLeft(cell.left() + number_width + kGap);
-  const int hex_width = metrics.horizontalAdvance("0x0000");
+  const int hex_width = HexWidth(metrics);
   painter->drawText(QRect(cell.left(), cell.top(), hex_width, cell.height()),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     "0x" + QString::number(n, 16).toUpper().rightJustified(4, '0'));
@@ -63,9 +74,9 @@ void HueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
 QSize HueRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
   const QFontMetrics& metrics = option.fontMetrics;
-  const int width = 4 + metrics.horizontalAdvance("16384") + kGap +
-                    metrics.horizontalAdvance("0x0000") + kGap + kHueStripWidth + kGap +
-                    metrics.horizontalAdvance("MMMMMMMMMMMMMMMMMMMM");
+  // Names are elided to the row, so a short one is enough to ask for.
+  const int width = 4 + NumberWidth(metrics) + kGap + HexWidth(metrics) + kGap + kHueStripWidth +
+                    kGap + metrics.horizontalAdvance("Name name");
   return {width, std::max(kRowHeight, metrics.height() + 4)};
 }
 

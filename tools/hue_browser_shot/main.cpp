@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Usage: tarvelin-hue-browser-shot HUES_FILE ITEM_FILE OUTPUT.png
+// Usage: tarvelin-hue-browser-shot HUES_FILE ITEM_FILE OUTPUT.png [FILTER]
 // Starts the window with the hue browser as the program does, loads the item,
-// opens "Odstíny" beside the window, filters and selects a hue, and saves a
-// picture of the screen area both windows cover (docs/hue_browser.png).
+// opens "Odstíny" beside the window, types FILTER (default "red"), moves down
+// four rows, and saves a picture of the screen area both windows cover
+// (docs/hue_browser.png, `make screenshot`).
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -17,8 +18,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tarvelin-hue-browser-shot HUES_FILE ITEM_FILE OUTPUT.png\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr,
+                 "usage: tarvelin-hue-browser-shot HUES_FILE ITEM_FILE OUTPUT.png [FILTER]\n");
     return 2;
   }
   tarvelin::SetUpApplication(application);
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
   tarvelin::HueBrowserWindow& window = *browser.Window();
   window.resize(window.width(), form.height());
   window.move(form.frameGeometry().right() + 12, form.y());
-  QTest::keyClicks(window.Filter(), "red");
+  QTest::keyClicks(window.Filter(), argc == 5 ? argv[4] : "red");
   for (int i = 0; i < 4; ++i) QTest::keyClick(window.Filter(), Qt::Key_Down);
   QTest::qWait(500);
   const QRect area = form.frameGeometry().united(window.frameGeometry()).adjusted(-10, -10, 10, 10);
