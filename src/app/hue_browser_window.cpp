@@ -46,7 +46,8 @@ HueBrowserWindow::HueBrowserWindow(const HueTable& table, QWidget* parent)
 }
 
 void HueBrowserWindow::Open(std::int32_t n) {
-  {
+  // An open window keeps its rows: its current hue may be the one previewed.
+  if (!isVisible()) {
     const QScopedValueRollback quiet(quiet_, true);
     model_.SetFilter(filter_->text());
     SetCurrentRow(model_.RowOf(n));

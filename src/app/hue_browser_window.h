@@ -29,9 +29,9 @@ class HueBrowserWindow : public QWidget {
   QListView* List() const { return list_; }
   const HueListModel& Model() const { return model_; }
 
-  // Lists the table's hues for the field's filter again, makes hue n current
-  // without HueSelected when it is listed, and shows the window in front with the
-  // field focused.
+  // Unless the window is shown already: lists the table's hues for the field's
+  // filter again and makes hue n current, without HueSelected, when it is
+  // listed. Then shows the window in front with the field focused.
   void Open(std::int32_t n);
 
   // The current row's hue, or 0 when no row is current.

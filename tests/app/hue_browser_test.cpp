@@ -2,7 +2,9 @@
 // The hue browser on the window, driven through its widgets.
 #include "app/hue_browser.h"
 
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QToolTip>
 
 #include "app/feature_menus.h"
 #include "window_fixture.h"
@@ -106,6 +108,10 @@ TEST_F(HueBrowserTest, TheListFollowsTheFilterAndStartsAtTheHueNumbersHue) {
   HueBrowserWindow& w = Open();
   EXPECT_EQ(w.CurrentHue(), 1234);
   EXPECT_TRUE(w.Filter()->hasFocus());
+  Key(Qt::Key_Down);
+  f.HueNumber->SetValue(7);
+  browser_->Open();
+  EXPECT_EQ(w.CurrentHue(), 1235) << "an open window keeps its current hue";
   Type("RED");
   EXPECT_EQ(w.Model().rowCount(), 2);
   EXPECT_EQ(w.CurrentHue(), 5) << "the first match that can be applied";
@@ -248,6 +254,9 @@ TEST_F(HueBrowserTest, HuesPast2999AreListedButCannotBeApplied) {
   EXPECT_FALSE(w.Model().flags(past).testFlag(Qt::ItemIsEnabled));
   EXPECT_EQ(w.Model().data(past, Qt::ToolTipRole).toString(),
             "Odstín 3000 nelze použít: číslo barvy může být jen 0–2999");
+  QHelpEvent hint(QEvent::ToolTip, RowOf(3000), w.List()->viewport()->mapToGlobal(RowOf(3000)));
+  QCoreApplication::sendEvent(w.List()->viewport(), &hint);
+  EXPECT_EQ(QToolTip::text(), w.Model().data(past, Qt::ToolTipRole).toString());
   Key(Qt::Key_Down);
   EXPECT_EQ(w.CurrentHue(), 300) << "the keys pass over hues that cannot be applied";
   Type("3005");
