@@ -27,6 +27,8 @@ constexpr const char* kUsage =
     "  gump --client DIR ID OUT_FILE [--hues HUES_FILE --hue N [--full]]\n"
     "                              write gump ID of the client's art files in DIR as a\n"
     "                              32-bit BMP, hued as the game does; gump --help tells more\n"
+    "  batch ITEM_OR_FOLDER... --out DIR [--format bmp|png] [--jobs N] [--recursive]\n"
+    "        [render options]      render many items at once; batch --help tells more\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -37,6 +39,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
     {"check", CheckCommand},   {"gump", GumpCommand},
+    {"batch", BatchCommand},
 };
 
 }  // namespace

@@ -16,5 +16,6 @@ int DecodeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin
