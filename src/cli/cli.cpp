@@ -29,6 +29,11 @@ constexpr const char* kUsage =
     "                              32-bit BMP, hued as the game does; gump --help tells more\n"
     "  batch ITEM_OR_FOLDER... --out DIR [--format bmp|png] [--jobs N] [--recursive]\n"
     "        [render options]      render many items at once; batch --help tells more\n"
+    "  sheet ITEM_FILE OUT.png --hues HUES_FILE --hue-list 1,33,100-120\n"
+    "        [--body 0..3] [--columns C]\n"
+    "                              one tile of the item per hue, each labelled\n"
+    "  hue-sheet HUES_FILE OUT.png [--from N] [--to M]\n"
+    "                              the hues' shades, one row per hue\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -40,6 +45,8 @@ constexpr Command kCommands[] = {
     {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
     {"check", CheckCommand},   {"gump", GumpCommand},
     {"batch", BatchCommand},
+    {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
+    {"batch", BatchCommand},   {"sheet", SheetCommand},   {"hue-sheet", HueSheetCommand},
 };
 
 }  // namespace

@@ -17,5 +17,7 @@ int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include "base/error.h"
+#include "cli/commands.h"
+#include "cli/integer_argument.h"
+#include "cli/picture_output.h"
+#include "cli/rendered_picture.h"
+#include "colour/hue_table.h"
+#include "files/png/png_writer.h"
+#include "image/hue_number.h"
+#include "sheet/gui_session.h"
+#include "sheet/hue_list.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/tile_sheet.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr const char* kSheetUsage =
+    "Usage: tarvelin-cli sheet ITEM_FILE OUT_FILE.png --hues HUES_FILE --hue-list LIST\n"
+    "                          [--body 0..3] [--columns C]\n"
+    "Writes a PNG of one tile per hue of LIST: the item over body B (default 0) with\n"
+    "\"Partial hue\" ticked for that hue, as the preview's 260 x 237 body frame shows\n"
+    "it, with the hue number under it.\n"
+    "  --hue-list LIST   hue numbers and ranges, as 1,33,100-120 (at most 1000 hues,\n"
+    "                    each within the table and 1..2999)\n"
+    "  --columns C       tiles per row, 1..64 (default: up to 8)\n";
+
+struct SheetOptions {
+  std::string item_file;
+  std::string out_file;
+  std::string hues_file;
+  std::string hue_list;
+  int body = 0;
+  std::optional<int> columns;
+};
+
+std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::string& error) {
+  SheetOptions options;
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  std::optional<std::string> hues_file, hue_list;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!arg.starts_with("--")) {
+      files.push_back(arg);
+      continue;
+    }
+    if (arg != "--hues" && arg != "--hue-list" && arg != "--body" && arg != "--columns") {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+    if (!seen.insert(arg).second) {
+      error = arg + " is given twice";
+      return std::nullopt;
+    }
+    if (i + 1 == args.size()) {
+      error = arg + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--hues") {
+      hues_file = value;
+    } else if (arg == "--hue-list") {
+      hue_list = value;
+    } else if (arg == "--body") {
+      const std::optional<int> body = IntegerArgument(value, 0, 3);
+      if (!body) {
+        error = "--body takes 0, 1, 2 or 3, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      options.body = *body;
+    } else {
+      options.columns = IntegerArgument(value, 1, SheetLayout::kMaxColumns);
+      if (!options.columns) {
+        error = "--columns takes an integer within 1..64, not \"" + value + "\"";
+        return std::nullopt;
+      }
+    }
+  }
+  if (files.size() != 2) {
+    error = "expects ITEM_FILE and OUT_FILE";
+  } else if (FormatOfFileName(files[1]) != PictureFormat::kPng) {
+    error = "the sheet is a PNG, so OUT_FILE must end in .png";
+  } else if (!hues_file || !hue_list) {
+    error = "--hues and --hue-list name the hue file and the hues to show";
+  }
+  if (!error.empty()) return std::nullopt;
+  options.item_file = files[0];
+  options.out_file = files[1];
+  options.hues_file = *hues_file;
+  options.hue_list = *hue_list;
+  return options;
+}
+
+// The tile of one hue: the preview's body frame of the render for it.
+TBitmap32 HueTile(const SheetOptions& options, std::int32_t hue) {
+  RenderOptions render;
+  render.item_file = options.item_file;
+  render.hues_file = options.hues_file;
+  render.hue_number = hue;
+  render.preview = true;
+  render.body = options.body;
+  const TBitmap32 preview = RenderPicture(render);
+  TBitmap32 tile(kBodyWidth, kBodyHeight);
+  tile.Draw(0, 0, preview);
+  return tile;
+}
+
+}  // namespace
+
+int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out << kSheetUsage;
+    return 0;
+  }
+  std::string error;
+  const std::optional<SheetOptions> options = ParseSheetOptions(args, error);
+  if (!options) {
+    err << "tarvelin-cli sheet: " << error << "\n\n" << kSheetUsage;
+    return 2;
+  }
+  HueTable table;
+  table.LoadHues(options->hues_file);
+  if (!table.HuesLoaded()) throw CannotOpenFileError(options->hues_file, ENOENT);
+  const std::int32_t max_hue = std::min(table.HueCount(), kMaxHueNumber);
+  if (max_hue < 1) throw Error("The hue file \"" + options->hues_file + "\" holds no hues");
+  const std::optional<std::vector<std::int32_t>> hues =
+      ParseHueList(options->hue_list, max_hue, error);
+  if (!hues) {
+    err << "tarvelin-cli sheet: --hue-list: " << error << "\n";
+    return 2;
+  }
+
+  std::vector<TBitmap32> tiles;
+  std::vector<std::string> labels;
+  for (const std::int32_t hue : *hues) {
+    tiles.push_back(HueTile(*options, hue));
+    labels.push_back(std::to_string(hue));
+  }
+  const int count = static_cast<int>(tiles.size());
+  const GuiSession gui;
+  const TBitmap32 sheet =
+      ComposeTileSheet(tiles, labels, options->columns.value_or(DefaultSheetColumns(count)));
+  WritePngFile(sheet, options->out_file, PngChannels::kRgb);
+  return 0;
+}
+
+}  // namespace tarvelin
