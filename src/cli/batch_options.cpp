@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <set>
-#include <thread>
 
 #include "cli/integer_argument.h"
+#include "cli/work_threads.h"
 
 namespace tarvelin {
 
@@ -26,8 +26,6 @@ const char* const kBatchUsage =
 namespace {
 
 constexpr int kMaxJobs = 256;
-
-int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 }  // namespace
 

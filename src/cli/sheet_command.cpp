@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -10,6 +11,7 @@
 #include "cli/integer_argument.h"
 #include "cli/picture_output.h"
 #include "cli/rendered_picture.h"
+#include "cli/work_threads.h"
 #include "colour/hue_table.h"
 #include "files/png/png_writer.h"
 #include "image/hue_number.h"
@@ -138,12 +140,23 @@ int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
     return 2;
   }
 
-  std::vector<TBitmap32> tiles;
+  // The tiles are independent renders: one per thread, each owning its pictures.
+  std::vector<TBitmap32> tiles(hues->size());
+  std::vector<std::exception_ptr> failures(hues->size());
   std::vector<std::string> labels;
-  for (const std::int32_t hue : *hues) {
-    tiles.push_back(HueTile(*options, hue));
-    labels.push_back(std::to_string(hue));
-  }
+  RunInOrder(
+      hues->size(), DefaultJobs(),
+      [&](std::size_t i) {
+        try {
+          tiles[i] = HueTile(*options, (*hues)[i]);
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
+      },
+      [&](std::size_t i) {
+        if (failures[i]) std::rethrow_exception(failures[i]);
+        labels.push_back(std::to_string((*hues)[i]));
+      });
   const int count = static_cast<int>(tiles.size());
   const GuiSession gui;
   const TBitmap32 sheet =

@@ -12,12 +12,12 @@
 
 namespace tarvelin::testing {
 
-// A fresh folder under the system's temporary folder, removed with its contents
-// when the object goes.
+// A fresh folder under parent (by default the system's temporary folder),
+// removed with its contents when the object goes.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvelin-XXXXXX").string();
+  explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "tarvelin-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempDir() {
