@@ -11,19 +11,11 @@
 #include "cli/batch_plan.h"
 #include "cli/batch_run.h"
 #include "cli/commands.h"
-#include "colour/hue_table.h"
+#include "cli/hue_file.h"
 
 namespace tarvelin {
 
 namespace {
-
-// A hue file that cannot be read would fail every item alike: say it once.
-void CheckHueFile(const RenderOptions& render) {
-  if (!render.hues_file) return;
-  HueTable table;
-  table.LoadHues(*render.hues_file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(*render.hues_file, ENOENT);
-}
 
 void MakeOutFolder(const std::string& folder) {
   std::error_code error;
@@ -49,7 +41,8 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   }
   const std::vector<BatchItem> items =
       PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
-  CheckHueFile(options->render);
+  // A hue file that cannot be read would fail every item alike: say it once.
+  if (options->render.hues_file) ReadHueFile(*options->render.hues_file);
   MakeOutFolder(options->out_folder);
 
   // The progress line is for a person watching: only on the program's own

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <set>
 
-#include "base/error.h"
+#include "cli/argument_scan.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/integer_argument.h"
 #include "cli/picture_output.h"
-#include "colour/hue_table.h"
 #include "files/png/png_writer.h"
 #include "sheet/gui_session.h"
 #include "sheet/hue_sheet.h"
@@ -29,26 +28,17 @@ struct HueSheetOptions {
   std::optional<std::string> to;
 };
 
+constexpr OptionSpec kHueSheetOptions[] = {{"--from", true}, {"--to", true}};
+
 std::optional<HueSheetOptions> ParseHueSheetOptions(const CommandArgs& args, std::string& error) {
   HueSheetOptions options;
   std::vector<std::string> files;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      files.push_back(arg);
-      continue;
-    }
-    if (arg != "--from" && arg != "--to") {
-      error = "unknown option \"" + arg + "\"";
-    } else if (!seen.insert(arg).second) {
-      error = arg + " is given twice";
-    } else if (i + 1 == args.size()) {
-      error = arg + " needs a value";
-    }
-    if (!error.empty()) return std::nullopt;
-    (arg == "--from" ? options.from : options.to) = args[++i];
-  }
+  const auto apply = [&](const std::string& name, const std::string& value) {
+    (name == "--from" ? options.from : options.to) = value;
+    return std::string();
+  };
+  if (!ScanArguments(args, kHueSheetOptions, apply, files, seen, error)) return std::nullopt;
   if (files.size() != 2) {
     error = "expects HUES_FILE and OUT_FILE";
   } else if (FormatOfFileName(files[1]) != PictureFormat::kPng) {
@@ -84,11 +74,8 @@ int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     err << "tarvelin-cli hue-sheet: " << error << "\n\n" << kHueSheetUsage;
     return 2;
   }
-  HueTable table;
-  table.LoadHues(options->hues_file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(options->hues_file, ENOENT);
+  const HueTable table = ReadHueFile(options->hues_file);
   const std::int32_t count = table.HueCount();
-  if (count < 1) throw Error("The hue file \"" + options->hues_file + "\" holds no hues");
   std::optional<std::int32_t> from = 1, to = count;
   if (options->from) from = HueBound("--from", *options->from, count, error);
   if (from && options->to) to = HueBound("--to", *options->to, count, error);

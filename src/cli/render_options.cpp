@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "cli/argument_scan.h"
 #include "cli/integer_argument.h"
 #include "cli/picture_output.h"
 #include "image/hue_number.h"
@@ -32,15 +33,10 @@ namespace {
 
 constexpr int kMaxOffset = 300;
 
-constexpr const char* kValueOptions[] = {"--hues",    "--hue",  "--offset",
-                                         "--opacity", "--mode", "--body"};
-
-bool TakesValue(const std::string& name) {
-  for (const char* option : kValueOptions) {
-    if (name == option) return true;
-  }
-  return false;
-}
+constexpr OptionSpec kOptions[] = {
+    {"--hues", true}, {"--hue", true},  {"--offset", true},   {"--opacity", true},
+    {"--mode", true}, {"--body", true}, {"--preview", false}, {"--alpha", false},
+};
 
 // The hue number as the hue number field takes it, once the text is an integer:
 // kept within 0..2999, and 0 beyond the 32-bit range.
@@ -64,10 +60,14 @@ bool ParseOffset(const std::string& text, RenderOptions& options) {
   return true;
 }
 
-// Applies option name, one of kValueOptions, with value to options; returns the
+// Applies option name, one of kOptions, with value to options; returns the
 // reason when the value is bad.
 std::string ApplyOption(const std::string& name, const std::string& value, RenderOptions& options) {
-  if (name == "--hues") {
+  if (name == "--preview") {
+    options.preview = true;
+  } else if (name == "--alpha") {
+    options.alpha = true;
+  } else if (name == "--hues") {
     options.hues_file = value;
   } else if (name == "--hue") {
     options.hue_number = HueNumberOf(value);
@@ -103,31 +103,10 @@ std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
                                                  std::string& error) {
   RenderOptions options;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      files.push_back(arg);
-      continue;
-    }
-    if (arg != "--preview" && arg != "--alpha" && !TakesValue(arg)) {
-      error = "unknown option \"" + arg + "\"";
-      return std::nullopt;
-    }
-    if (!seen.insert(arg).second) {
-      error = arg + " is given twice";
-      return std::nullopt;
-    }
-    if (arg == "--preview" || arg == "--alpha") {
-      (arg == "--preview" ? options.preview : options.alpha) = true;
-      continue;
-    }
-    if (i + 1 == args.size()) {
-      error = arg + " needs a value";
-      return std::nullopt;
-    }
-    error = ApplyOption(arg, args[++i], options);
-    if (!error.empty()) return std::nullopt;
-  }
+  const auto apply = [&](const std::string& name, const std::string& value) {
+    return ApplyOption(name, value, options);
+  };
+  if (!ScanArguments(args, kOptions, apply, files, seen, error)) return std::nullopt;
   if (options.hues_file.has_value() != options.hue_number.has_value()) {
     error = "--hues and --hue go together";
   } else if (options.hue_number && options.draw_mode == TDrawMode::dmTransparent) {

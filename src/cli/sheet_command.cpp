@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <optional>
 #include <ostream>
 #include <set>
 
-#include "base/error.h"
+#include "cli/argument_scan.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/integer_argument.h"
 #include "cli/picture_output.h"
 #include "cli/rendered_picture.h"
 #include "cli/work_threads.h"
-#include "colour/hue_table.h"
 #include "files/png/png_writer.h"
 #include "image/hue_number.h"
 #include "sheet/gui_session.h"
@@ -43,49 +42,30 @@ struct SheetOptions {
   std::optional<int> columns;
 };
 
+constexpr OptionSpec kSheetOptions[] = {
+    {"--hues", true}, {"--hue-list", true}, {"--body", true}, {"--columns", true}};
+
 std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::string& error) {
   SheetOptions options;
   std::vector<std::string> files;
   std::set<std::string> seen;
   std::optional<std::string> hues_file, hue_list;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      files.push_back(arg);
-      continue;
-    }
-    if (arg != "--hues" && arg != "--hue-list" && arg != "--body" && arg != "--columns") {
-      error = "unknown option \"" + arg + "\"";
-      return std::nullopt;
-    }
-    if (!seen.insert(arg).second) {
-      error = arg + " is given twice";
-      return std::nullopt;
-    }
-    if (i + 1 == args.size()) {
-      error = arg + " needs a value";
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
-    if (arg == "--hues") {
+  const auto apply = [&](const std::string& name, const std::string& value) -> std::string {
+    if (name == "--hues") {
       hues_file = value;
-    } else if (arg == "--hue-list") {
+    } else if (name == "--hue-list") {
       hue_list = value;
-    } else if (arg == "--body") {
+    } else if (name == "--body") {
       const std::optional<int> body = IntegerArgument(value, 0, 3);
-      if (!body) {
-        error = "--body takes 0, 1, 2 or 3, not \"" + value + "\"";
-        return std::nullopt;
-      }
+      if (!body) return "--body takes 0, 1, 2 or 3, not \"" + value + "\"";
       options.body = *body;
     } else {
       options.columns = IntegerArgument(value, 1, SheetLayout::kMaxColumns);
-      if (!options.columns) {
-        error = "--columns takes an integer within 1..64, not \"" + value + "\"";
-        return std::nullopt;
-      }
+      if (!options.columns) return "--columns takes an integer within 1..64, not \"" + value + "\"";
     }
-  }
+    return "";
+  };
+  if (!ScanArguments(args, kSheetOptions, apply, files, seen, error)) return std::nullopt;
   if (files.size() != 2) {
     error = "expects ITEM_FILE and OUT_FILE";
   } else if (FormatOfFileName(files[1]) != PictureFormat::kPng) {
@@ -128,11 +108,7 @@ int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
     err << "tarvelin-cli sheet: " << error << "\n\n" << kSheetUsage;
     return 2;
   }
-  HueTable table;
-  table.LoadHues(options->hues_file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(options->hues_file, ENOENT);
-  const std::int32_t max_hue = std::min(table.HueCount(), kMaxHueNumber);
-  if (max_hue < 1) throw Error("The hue file \"" + options->hues_file + "\" holds no hues");
+  const std::int32_t max_hue = std::min(ReadHueFile(options->hues_file).HueCount(), kMaxHueNumber);
   const std::optional<std::vector<std::int32_t>> hues =
       ParseHueList(options->hue_list, max_hue, error);
   if (!hues) {
