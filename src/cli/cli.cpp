@@ -42,11 +42,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
-    {"check", CheckCommand},   {"gump", GumpCommand},
-    {"batch", BatchCommand},
-    {"shades", ShadesCommand}, {"decode", DecodeCommand}, {"render", RenderCommand},
-    {"batch", BatchCommand},   {"sheet", SheetCommand},   {"hue-sheet", HueSheetCommand},
+    {"shades", ShadesCommand}, {"decode", DecodeCommand},      {"render", RenderCommand},
+    {"check", CheckCommand},   {"gump", GumpCommand},          {"batch", BatchCommand},
+    {"sheet", SheetCommand},   {"hue-sheet", HueSheetCommand},
 };
 
 }  // namespace
