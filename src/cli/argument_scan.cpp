@@ -5,7 +5,7 @@
 
 namespace tarvelin {
 
-bool ScanArguments(const CommandArgs& args, std::span<const OptionSpec> specs,
+bool ScanArguments(const CommandArgs& args, std::span<const CommandOption> options,
                    const std::function<std::string(const std::string&, const std::string&)>& apply,
                    std::vector<std::string>& files, std::set<std::string>& seen,
                    std::string& error) {
@@ -15,16 +15,16 @@ bool ScanArguments(const CommandArgs& args, std::span<const OptionSpec> specs,
       files.push_back(arg);
       continue;
     }
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [&](const OptionSpec& s) { return arg == s.name; });
-    if (spec == specs.end()) {
+    const auto option = std::find_if(options.begin(), options.end(),
+                                     [&](const CommandOption& o) { return arg == o.name; });
+    if (option == options.end()) {
       error = "unknown option \"" + arg + "\"";
     } else if (!seen.insert(arg).second) {
       error = arg + " is given twice";
-    } else if (spec->takes_value && i + 1 == args.size()) {
+    } else if (option->takes_value && i + 1 == args.size()) {
       error = arg + " needs a value";
     } else {
-      error = apply(arg, spec->takes_value ? args[++i] : std::string());
+      error = apply(arg, option->takes_value ? args[++i] : std::string());
     }
     if (!error.empty()) return false;
   }

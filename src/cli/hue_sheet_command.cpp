@@ -28,7 +28,7 @@ struct HueSheetOptions {
   std::optional<std::string> to;
 };
 
-constexpr OptionSpec kHueSheetOptions[] = {{"--from", true}, {"--to", true}};
+constexpr CommandOption kHueSheetOptions[] = {{"--from", true}, {"--to", true}};
 
 std::optional<HueSheetOptions> ParseHueSheetOptions(const CommandArgs& args, std::string& error) {
   HueSheetOptions options;

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kMaxOffset = 300;
 
-constexpr OptionSpec kOptions[] = {
+constexpr CommandOption kOptions[] = {
     {"--hues", true}, {"--hue", true},  {"--offset", true},   {"--opacity", true},
     {"--mode", true}, {"--body", true}, {"--preview", false}, {"--alpha", false},
 };

@@ -42,7 +42,7 @@ struct SheetOptions {
   std::optional<int> columns;
 };
 
-constexpr OptionSpec kSheetOptions[] = {
+constexpr CommandOption kSheetOptions[] = {
     {"--hues", true}, {"--hue-list", true}, {"--body", true}, {"--columns", true}};
 
 std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::string& error) {
