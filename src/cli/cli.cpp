@@ -31,6 +31,13 @@ constexpr const char* kUsage =
     "  gump --client DIR ID OUT_FILE [--hues HUES_FILE --hue N [--full]]\n"
     "                              write gump ID of the client's art files in DIR as a\n"
     "                              32-bit BMP, hued as the game does; gump --help tells more\n"
+    "  batch ITEM_OR_FOLDER... --out DIR [--format bmp|png] [--jobs N] [--recursive]\n"
+    "        [render options]      render many items at once; batch --help tells more\n"
+    "  sheet ITEM_FILE OUT.png --hues HUES_FILE --hue-list 1,33,100-120\n"
+    "        [--body 0..3] [--columns C]\n"
+    "                              one tile of the item per hue, each labelled\n"
+    "  hue-sheet HUES_FILE OUT.png [--from N] [--to M]\n"
+    "                              the hues' shades, one row per hue\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -41,6 +48,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"shades", ShadesCommand}, {"hues", HuesCommand},   {"decode", DecodeCommand},
     {"render", RenderCommand}, {"check", CheckCommand}, {"gump", GumpCommand},
+    {"batch", BatchCommand},   {"sheet", SheetCommand}, {"hue-sheet", HueSheetCommand},
 };
 
 }  // namespace

@@ -17,5 +17,8 @@ int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin

@@ -9,6 +9,7 @@
 #include "colour/hue_table.h"
 #include "files/body_image.h"
 #include "preview/item_scene.h"
+#include "preview/transparent_export.h"
 
 namespace tarvelin {
 
@@ -53,6 +54,7 @@ TBitmap32 RenderPicture(const RenderOptions& options) {
   // of a fresh load follows the slider, so that always gives full opacity.
   scene.FillBase(kOpaqueBlack);
   scene.SetMasterAlpha(255);
+  if (options.alpha) return CaptureExportOverTransparent(scene.ItemLayer());
   return scene.CaptureExport();
 }
 

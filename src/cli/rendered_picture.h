@@ -9,8 +9,9 @@ namespace tarvelin {
 // The picture the window would save or show after loading options.item_file
 // and reaching the state options names: the 260 x 237 export capture, or with
 // options.preview the 452 x 294 preview over the chosen body. Every pixel is
-// opaque. Raises Error with the reader's message when the item or hue file
-// cannot be read.
+// opaque, except with options.alpha: the export over transparent then, as
+// CaptureExportOverTransparent gives it. Raises Error with the reader's message when the item or
+// hue file cannot be read.
 TBitmap32 RenderPicture(const RenderOptions& options);
 
 }  // namespace tarvelin
