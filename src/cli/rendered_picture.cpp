@@ -15,11 +15,15 @@ namespace tarvelin {
 
 namespace {
 
-std::vector<TBitmap32> EmbeddedBodies() {
-  std::vector<TBitmap32> bodies;
-  for (int index = 0; index < kBodyImageCount; ++index) {
-    bodies.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
-  }
+// Decoded once per process: batch and sheet render many items.
+const std::vector<TBitmap32>& EmbeddedBodies() {
+  static const std::vector<TBitmap32> bodies = [] {
+    std::vector<TBitmap32> decoded;
+    for (int index = 0; index < kBodyImageCount; ++index) {
+      decoded.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
+    }
+    return decoded;
+  }();
   return bodies;
 }
 
