@@ -42,6 +42,9 @@ fuzz: deps
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot.png
+	@scripts/demo-hues $(BUILD)/demo-hues.mul
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The window with a 2048 x 2048 item loaded and "Partial hue" ticked, on Qt's
-// offscreen platform, for the window benchmarks. The goal is one frame at 60 Hz.
+// The window as the window benchmarks drive it: shown on Qt's offscreen
+// platform, a 2048 x 2048 item loaded, a 3000-hue table read and "Partial hue"
+// ticked.
 #pragma once
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,19 +57,22 @@ inline TBitmap32 ItemArt() {
   return item;
 }
 
-// A hue file of 3000 hues with every shade word distinct.
+// A hue file of 3000 hues with every shade word distinct and every name set.
 inline std::vector<std::uint8_t> HueFile() {
   std::vector<std::uint8_t> bytes(375 * 708);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+  for (std::size_t n = 0; n < 3000; ++n) {
+    const std::size_t name = (n / 8) * 708 + 4 + (n % 8) * 88 + 68;
+    const std::string text = "Hue " + std::to_string(n + 1);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(name), 20, 0);
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(name));
+  }
   return bytes;
 }
 
-// The window, shown, with the item loaded and "Partial hue" ticked, its files
-// in a temporary folder named for the benchmark.
 struct WindowFixture {
-  explicit WindowFixture(const std::string& name)
-      : folder(Prepare(name)),
-        item(folder / "item.bmp"),
+  WindowFixture()
+      : item(folder / "item.bmp"),
         dialogs(QString::fromStdString(item.string())),
         window(hues, (folder / "hues.mul").string(), LoadBodyImages(), dialogs) {
     window.show();
@@ -80,8 +83,8 @@ struct WindowFixture {
   }
   ~WindowFixture() { std::filesystem::remove_all(folder); }
 
-  static std::filesystem::path Prepare(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / name;
+  static std::filesystem::path Prepare() {
+    const auto folder = std::filesystem::temp_directory_path() / "tarvelin-window-bench";
     std::filesystem::create_directories(folder);
     WriteBytes(folder / "item.bmp", EncodeBmp32(ItemArt()));
     WriteBytes(folder / "hues.mul", HueFile());
@@ -90,22 +93,20 @@ struct WindowFixture {
 
   bool Ready() const { return window.Scene().ItemLoaded() && hues.HuesLoaded(); }
 
-  std::filesystem::path folder;
+  std::filesystem::path folder = Prepare();
   std::filesystem::path item;
   HueTable hues;
   ConfirmingDialogs dialogs;
   TForm1 window;
 };
 
-// Runs the benchmarks that argv asks for inside the program's application
-// object, on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
-inline void RunWindowBenchmarks(int argc, char** argv) {
+// The program's application object for a benchmark's main, on Qt's offscreen
+// platform unless QT_QPA_PLATFORM names another; argc and argv must outlive it.
+inline std::unique_ptr<QApplication> BenchApplication(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  SetUpApplication(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  auto application = std::make_unique<QApplication>(argc, argv);
+  SetUpApplication(*application);
+  return application;
 }
 
 }  // namespace tarvelin::bench

@@ -4,9 +4,11 @@
 // The goal is one frame at 60 Hz.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "app/application_setup.h"
 #include "window_bench_fixture.h"
 
 namespace tarvelin {
@@ -17,7 +19,7 @@ using bench::kGoalMilliseconds;
 double g_mean_milliseconds = 0;
 
 void BM_WindowHueChange(benchmark::State& state) {
-  bench::WindowFixture fixture("tarvelin-window-hue-bench");
+  bench::WindowFixture fixture;
   TForm1& window = fixture.window;
   if (!fixture.Ready()) {
     state.SkipWithError("the item or the hue table did not load");
@@ -42,7 +44,12 @@ BENCHMARK(BM_WindowHueChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace tarvelin
 
 int main(int argc, char** argv) {
-  tarvelin::bench::RunWindowBenchmarks(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  tarvelin::SetUpApplication(application);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   std::printf(
       "\nHue change through the window, 2048 x 2048: %.2f ms, goal %.0f ms (%.2f of the goal)\n",
       tarvelin::g_mean_milliseconds, tarvelin::kGoalMilliseconds,

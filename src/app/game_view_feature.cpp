@@ -18,6 +18,8 @@ QAction* AddTick(QMenu* menu, const char* name, const QString& text) {
 
 GameViewFeature::GameViewFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ViewMenu(form);
+  // Apart from what other features put there; a leading separator is not shown.
+  menu->addSeparator();
   mnGameView = AddTick(menu, "mnGameView", "Jako ve hře");
   mnGameView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnFullHue = AddTick(menu, "mnFullHue", "Celý odstín");

@@ -4,6 +4,7 @@
 #include "app/application_setup.h"
 #include "app/body_images.h"
 #include "app/game_view_feature.h"
+#include "app/hue_browser.h"
 #include "app/qt_user_dialogs.h"
 #include "app/tform1.h"
 #include "colour/hue_table.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   tarvelin::HueTable hues;
   tarvelin::QtUserDialogs dialogs;
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
+  tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::GameViewFeature game_view(Form1);
   Form1.show();
   return application.exec();

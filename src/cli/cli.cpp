@@ -15,6 +15,10 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  shades HUES_FILE N          print the 32 shades of hue N\n"
+    "  hues HUES_FILE [--filter TEXT]\n"
+    "                              list the hues as \"number name\" lines: a number\n"
+    "                              keeps the hues whose number starts with it, a text\n"
+    "                              those whose name holds it (any case)\n"
     "  decode ITEM_FILE OUT_FILE   read an item image and write it as a 32-bit BMP\n"
     "  render ITEM_FILE OUT_FILE [--hues HUES_FILE --hue N] [--offset X,Y]\n"
     "         [--opacity M] [--mode blend|transparent] [--preview [--body 0..3]]\n"
@@ -24,6 +28,16 @@ constexpr const char* kUsage =
     "                              report what the game will draw differently from the\n"
     "                              preview; exit status 3 when there are findings;\n"
     "                              check --help tells more\n"
+    "  gump --client DIR ID OUT_FILE [--hues HUES_FILE --hue N [--full]]\n"
+    "                              write gump ID of the client's art files in DIR as a\n"
+    "                              32-bit BMP, hued as the game does; gump --help tells more\n"
+    "  batch ITEM_OR_FOLDER... --out DIR [--format bmp|png] [--jobs N] [--recursive]\n"
+    "        [render options]      render many items at once; batch --help tells more\n"
+    "  sheet ITEM_FILE OUT.png --hues HUES_FILE --hue-list 1,33,100-120\n"
+    "        [--body 0..3] [--columns C]\n"
+    "                              one tile of the item per hue, each labelled\n"
+    "  hue-sheet HUES_FILE OUT.png [--from N] [--to M]\n"
+    "                              the hues' shades, one row per hue\n"
     "  --help                      show this text\n";
 
 struct Command {
@@ -32,10 +46,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand},
-    {"decode", DecodeCommand},
-    {"render", RenderCommand},
-    {"check", CheckCommand},
+    {"shades", ShadesCommand}, {"hues", HuesCommand},   {"decode", DecodeCommand},
+    {"render", RenderCommand}, {"check", CheckCommand}, {"gump", GumpCommand},
+    {"batch", BatchCommand},   {"sheet", SheetCommand}, {"hue-sheet", HueSheetCommand},
 };
 
 }  // namespace

@@ -13,7 +13,12 @@ using CommandArgs = std::vector<std::string>;
 
 int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int DecodeCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvelin

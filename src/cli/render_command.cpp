@@ -2,9 +2,9 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/picture_output.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
-#include "files/bmp/bmp_writer.h"
 
 namespace tarvelin {
 
@@ -19,7 +19,8 @@ int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     err << "tarvelin-cli render: " << error << "\n\n" << kRenderUsage;
     return 2;
   }
-  WriteBmp32File(RenderPicture(*options), options->out_file);
+  WritePicture(RenderPicture(*options), options->out_file, FormatOfFileName(options->out_file),
+               options->alpha);
   return 0;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/render_options.h"
 
-#include <charconv>
 #include <set>
 
+#include "cli/argument_scan.h"
 #include "cli/hue_option.h"
+#include "cli/integer_argument.h"
+#include "cli/picture_output.h"
 
 namespace tarvelin {
 
@@ -12,7 +14,7 @@ const char* const kRenderUsage =
     "Usage: tarvelin-cli render ITEM_FILE OUT_FILE [options]\n"
     "Loads ITEM_FILE as the window loads an item, sets the options in the order below,\n"
     "and writes OUT_FILE as the window's export does: a 260 x 237 32-bit BMP of the\n"
-    "item as placed and drawn, over black.\n"
+    "item as placed and drawn, over black; a PNG (RGB) when OUT_FILE ends in .png.\n"
     "  --hues HUES_FILE --hue N  tick \"Partial hue\" with hue N (kept within 0..2999)\n"
     "  --offset X,Y              the item's top-left corner, Y downwards, each within\n"
     "                            -300..300 (default 0,0)\n"
@@ -24,6 +26,8 @@ const char* const kRenderUsage =
     "                            \"Partial hue\", so it cannot go with --hue\n"
     "  --preview [--body B]      write instead the 452 x 294 preview over body B\n"
     "                            (0 man, 1 woman, 2 elf, 3 elf woman; default 0)\n"
+    "  --alpha                   draw the export over transparent instead of black\n"
+    "                            and keep alpha: an RGBA PNG, so OUT_FILE ends in .png\n"
     "  --game-view [--full-hue]  draw the item as the game will draw it (\"Jako ve\n"
     "                            hře\"): 15-bit colour, the word 0 transparent, the hue\n"
     "                            by the game's partial rule, or with --full-hue over\n"
@@ -34,56 +38,35 @@ namespace {
 
 constexpr int kMaxOffset = 300;
 
-constexpr const char* kFlagOptions[] = {"--preview", "--game-view", "--full-hue"};
-
-constexpr const char* kValueOptions[] = {"--hues",    "--hue",  "--offset",
-                                         "--opacity", "--mode", "--body"};
-
-template <std::size_t N>
-bool IsOneOf(const std::string& name, const char* const (&options)[N]) {
-  for (const char* option : options) {
-    if (name == option) return true;
-  }
-  return false;
-}
-
-// A whole decimal integer within min..max.
-std::optional<int> IntegerIn(const std::string& text, int min, int max) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
-    return std::nullopt;
-  }
-  return value;
-}
+constexpr CommandOption kOptions[] = {
+    {"--hues", true}, {"--hue", true},  {"--offset", true},   {"--opacity", true},
+    {"--mode", true}, {"--body", true}, {"--preview", false}, {"--alpha", false},
+    {"--game-view", false}, {"--full-hue", false},
+};
 
 bool ParseOffset(const std::string& text, RenderOptions& options) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
-  const std::optional<int> x = IntegerIn(text.substr(0, comma), -kMaxOffset, kMaxOffset);
-  const std::optional<int> y = IntegerIn(text.substr(comma + 1), -kMaxOffset, kMaxOffset);
+  const std::optional<int> x = IntegerArgument(text.substr(0, comma), -kMaxOffset, kMaxOffset);
+  const std::optional<int> y = IntegerArgument(text.substr(comma + 1), -kMaxOffset, kMaxOffset);
   if (!x || !y) return false;
   options.offset_x = *x;
   options.offset_y = *y;
   return true;
 }
 
-// Applies flag name, one of kFlagOptions, to options.
-void ApplyFlag(const std::string& name, RenderOptions& options) {
+// Applies option name, one of kOptions, with value to options; returns the
+// reason when the value is bad.
+std::string ApplyOption(const std::string& name, const std::string& value, RenderOptions& options) {
   if (name == "--preview") {
     options.preview = true;
+  } else if (name == "--alpha") {
+    options.alpha = true;
   } else if (name == "--game-view") {
     options.game_view = true;
   } else if (name == "--full-hue") {
     options.full_hue = true;
-  }
-}
-
-// Applies option name, one of kValueOptions, with value to options; returns the
-// reason when the value is bad.
-std::string ApplyOption(const std::string& name, const std::string& value, RenderOptions& options) {
-  if (name == "--hues") {
+  } else if (name == "--hues") {
     options.hues_file = value;
   } else if (name == "--hue") {
     options.hue_number = HueNumberOfText(value);
@@ -93,7 +76,7 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
       return "--offset takes X,Y with each within -300..300, not \"" + value + "\"";
     }
   } else if (name == "--opacity") {
-    const std::optional<int> opacity = IntegerIn(value, 0, 255);
+    const std::optional<int> opacity = IntegerArgument(value, 0, 255);
     if (!opacity) return "--opacity takes an integer within 0..255, not \"" + value + "\"";
     options.opacity = *opacity;
   } else if (name == "--mode") {
@@ -105,7 +88,7 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
       return "--mode takes blend or transparent, not \"" + value + "\"";
     }
   } else if (name == "--body") {
-    const std::optional<int> body = IntegerIn(value, 0, 3);
+    const std::optional<int> body = IntegerArgument(value, 0, 3);
     if (!body) return "--body takes 0, 1, 2 or 3, not \"" + value + "\"";
     options.body = *body;
   }
@@ -114,52 +97,46 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
 
 }  // namespace
 
-std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::string& error) {
+std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
+                                                 std::vector<std::string>& files,
+                                                 std::string& error) {
   RenderOptions options;
-  std::vector<std::string> files;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      files.push_back(arg);
-      continue;
-    }
-    const bool flag = IsOneOf(arg, kFlagOptions);
-    if (!flag && !IsOneOf(arg, kValueOptions)) {
-      error = "unknown option \"" + arg + "\"";
-      return std::nullopt;
-    }
-    if (!seen.insert(arg).second) {
-      error = arg + " is given twice";
-      return std::nullopt;
-    }
-    if (flag) {
-      ApplyFlag(arg, options);
-      continue;
-    }
-    if (i + 1 == args.size()) {
-      error = arg + " needs a value";
-      return std::nullopt;
-    }
-    error = ApplyOption(arg, args[++i], options);
-    if (!error.empty()) return std::nullopt;
-  }
-  if (files.size() != 2) {
-    error = "expects ITEM_FILE and OUT_FILE";
-  } else if (options.hues_file.has_value() != options.hue_number.has_value()) {
+  const auto apply = [&](const std::string& name, const std::string& value) {
+    return ApplyOption(name, value, options);
+  };
+  if (!ScanArguments(args, kOptions, apply, files, seen, error)) return std::nullopt;
+  if (options.hues_file.has_value() != options.hue_number.has_value()) {
     error = "--hues and --hue go together";
   } else if (options.hue_number && options.draw_mode == TDrawMode::dmTransparent) {
     error = "--mode transparent unticks \"Partial hue\", so it cannot go with --hue";
   } else if (seen.contains("--body") && !options.preview) {
     error = "--body chooses the body of --preview; the export shows no body";
+  } else if (options.alpha && options.preview) {
+    error = "--alpha draws the export over transparent; the preview is drawn over a body";
+  } else if (options.alpha && options.game_view) {
+    error = "--alpha draws the window's export over transparent, not the game view";
   } else if (options.full_hue && !options.game_view) {
     error = "--full-hue is the hue rule of --game-view";
   } else if (options.full_hue && !options.hue_number) {
     error = "--full-hue needs a hue: give --hues and --hue";
   }
   if (!error.empty()) return std::nullopt;
-  options.item_file = files[0];
-  options.out_file = files[1];
+  return options;
+}
+
+std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::string& error) {
+  std::vector<std::string> files;
+  std::optional<RenderOptions> options = ParseRenderSettings(args, files, error);
+  if (!options) return std::nullopt;
+  if (files.size() != 2) {
+    error = "expects ITEM_FILE and OUT_FILE";
+  } else if (options->alpha && FormatOfFileName(files[1]) != PictureFormat::kPng) {
+    error = "--alpha writes an RGBA PNG, so OUT_FILE must end in .png";
+  }
+  if (!error.empty()) return std::nullopt;
+  options->item_file = files[0];
+  options->out_file = files[1];
   return options;
 }
 

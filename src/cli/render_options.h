@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "image/draw_mode.h"
@@ -26,6 +27,8 @@ struct RenderOptions {
   // Write the preview over body image `body` instead of the export.
   bool preview = false;
   int body = 0;
+  // Write the export over transparent instead of black, keeping alpha (PNG only).
+  bool alpha = false;
   // Draw the item as the game will (the window's "Jako ve hře"), with the full
   // hue instead of the partial one ("Celý odstín").
   bool game_view = false;
@@ -39,5 +42,13 @@ extern const char* const kRenderUsage;
 // error set to a one-line reason when they are malformed, out of range,
 // repeated, unknown or contradictory.
 std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::string& error);
+
+// The options of args read as ParseRenderOptions reads them, with every
+// argument that is no option appended to files in order and item_file and
+// out_file left empty: for commands that take other files than render's two.
+// Checks all that ParseRenderOptions checks except the files.
+std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
+                                                 std::vector<std::string>& files,
+                                                 std::string& error);
 
 }  // namespace tarvelin

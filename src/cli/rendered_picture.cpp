@@ -9,16 +9,21 @@
 #include "colour/hue_table.h"
 #include "files/body_image.h"
 #include "preview/item_scene.h"
+#include "preview/transparent_export.h"
 
 namespace tarvelin {
 
 namespace {
 
-std::vector<TBitmap32> EmbeddedBodies() {
-  std::vector<TBitmap32> bodies;
-  for (int index = 0; index < kBodyImageCount; ++index) {
-    bodies.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
-  }
+// Decoded once per process: batch and sheet render many items.
+const std::vector<TBitmap32>& EmbeddedBodies() {
+  static const std::vector<TBitmap32> bodies = [] {
+    std::vector<TBitmap32> decoded;
+    for (int index = 0; index < kBodyImageCount; ++index) {
+      decoded.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
+    }
+    return decoded;
+  }();
   return bodies;
 }
 
@@ -55,6 +60,7 @@ TBitmap32 RenderPicture(const RenderOptions& options) {
   // of a fresh load follows the slider, so that always gives full opacity.
   scene.FillBase(kOpaqueBlack);
   scene.SetMasterAlpha(255);
+  if (options.alpha) return CaptureExportOverTransparent(scene.ItemLayer());
   if (!options.game_view) return scene.CaptureExport();
   // The window's export never shows the game view; here it was asked for, so
   // the preview's picture is captured the way the export captures its own.

@@ -10,8 +10,9 @@ namespace tarvelin {
 // and reaching the state options names: the 260 x 237 export capture, or with
 // options.preview the 452 x 294 preview over the chosen body. With
 // options.game_view the item is drawn as the game will draw it (the scene's game
-// view), in either picture. Every pixel is opaque. Raises Error with the reader's message when the
-// item or hue file cannot be read.
+// view), in either picture. Every pixel is opaque, except with options.alpha: the
+// export over transparent then, as CaptureExportOverTransparent gives it. Raises
+// Error with the reader's message when the item or hue file cannot be read.
 TBitmap32 RenderPicture(const RenderOptions& options);
 
 }  // namespace tarvelin

@@ -38,6 +38,20 @@ ColorWord15 HueTable::HueColor(std::int32_t n, std::int32_t i) const {
   return ReadUint16Le({reinterpret_cast<const std::uint8_t*>(&word), sizeof word}, 0);
 }
 
+std::string HueTable::HueName(std::int32_t n) const {
+  if (n < 1 || n > HueCount()) return {};
+  const std::int32_t k = n - 1;
+  const char(&bytes)[20] = groups_[k / 8].Entries[k % 8].Name;
+  std::string name;
+  // The file pads names with zero bytes but does not always end them with one.
+  for (const char byte : bytes) {
+    if (byte == 0) break;
+    const auto code = static_cast<unsigned char>(byte);
+    name += code >= 0x20 && code < 0x7F ? byte : '?';
+  }
+  return name;
+}
+
 std::string ProgramHuesPath() {
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

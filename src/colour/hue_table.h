@@ -47,6 +47,11 @@ class HueTable {
   // above 31 counts as 31.
   ColorWord15 HueColor(std::int32_t n, std::int32_t i) const;
 
+  // The name of hue n as it is shown: the name bytes up to the first zero byte
+  // (all 20 when there is none), each byte outside printable ASCII as "?".
+  // Empty where hue n has no entry.
+  std::string HueName(std::int32_t n) const;
+
   bool HuesLoaded() const { return loaded_; }
   std::int32_t HueGroupCount() const { return static_cast<std::int32_t>(groups_.size()); }
   std::int32_t HueCount() const { return HueGroupCount() * 8; }

@@ -33,6 +33,7 @@ ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor
 }
 
 void ItemScene::LoadItem(const std::string& file) {
+  ++shown_revision_;
   item_file_ = file;
   TBitmap32& shown = item_layer_->Bitmap;
   ReadItemImage(file, shown);
@@ -45,7 +46,6 @@ void ItemScene::LoadItem(const std::string& file) {
   KeyOutExtremes(shown);
   item_loaded_ = true;
   ++loaded_count_;
-  ++shown_count_;
 }
 
 void ItemScene::PlaceItemLayer() {
@@ -55,30 +55,30 @@ void ItemScene::PlaceItemLayer() {
 }
 
 void ItemScene::SetMasterAlpha(int alpha) {
+  ++shown_revision_;
   item_layer_->Bitmap.MasterAlpha = static_cast<std::uint8_t>(alpha);
 }
 
 void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
+  ++shown_revision_;
   partial_hue_ = partial_hue;
   const PartialHue hue{hues_, partial_hue.value_or(0)};
   // Always from the loaded image, with its drawing properties: a hue is never
   // applied over an earlier one.
   PrepareShownImage(original_layer_->Bitmap, item_layer_->Bitmap, partial_hue ? &hue : nullptr);
-  ++shown_count_;
 }
 
 TDrawMode ItemScene::ToggleDrawMode() {
+  ++shown_revision_;
   TBitmap32& shown = item_layer_->Bitmap;
   if (shown.DrawMode == TDrawMode::dmBlend) {
     // Read again as the file holds it, without key-out; the rectangle stays, so
     // an image of another size is scaled into it.
     ReadItemImage(item_file_, shown);
-    ++shown_count_;
     shown.DrawMode = TDrawMode::dmTransparent;
   } else {
     shown.DrawMode = TDrawMode::dmBlend;
     KeyOutExtremes(shown);
-    ++shown_count_;
   }
   return shown.DrawMode;
 }
@@ -126,7 +126,7 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
   } else {
     DrawItemLayer(picture, item.Bitmap, item.Location);
   }
-  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_count_, kMarkColour);
+  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_revision_, kMarkColour);
 }
 
 TBitmap32 ItemScene::CaptureExport() const {

@@ -61,6 +61,11 @@ class ItemScene {
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
+  // Grows with each step that may change the shown image (LoadItem,
+  // SetMasterAlpha, ApplyHueChange, ToggleDrawMode), failed ones included: an
+  // unchanged count means the shown image is as it was.
+  std::uint64_t ShownRevision() const { return shown_revision_; }
+
   // The point the magnifier last sampled.
   int MouseX = 0;
   int MouseY = 0;
@@ -142,10 +147,10 @@ class ItemScene {
   bool item_loaded_ = false;
   std::string item_file_;
   std::optional<std::int32_t> partial_hue_;
-  // Raised at each new loaded image and at each new shown image, so that the
-  // game view knows when its pictures are out of date.
+  std::uint64_t shown_revision_ = 0;
+  // Raised at each new loaded image, so that the game view knows when its
+  // picture is out of date.
   std::uint64_t loaded_count_ = 0;
-  std::uint64_t shown_count_ = 0;
   bool game_view_ = false;
   bool game_marks_ = false;
   GameHueRule game_rule_ = GameHueRule::kPartial;

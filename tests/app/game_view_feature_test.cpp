@@ -46,6 +46,7 @@ TEST_F(GameViewFeatureTest, StandsInTheViewMenuUntickedAndUnremembered) {
   TForm1& f = StartWithItem();
   QStringList texts;
   for (QAction* action : ViewMenu(f)->actions()) {
+    if (action->isSeparator()) continue;
     texts << action->text();
     EXPECT_TRUE(action->isCheckable());
     EXPECT_FALSE(action->isChecked());

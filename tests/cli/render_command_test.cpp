@@ -12,6 +12,7 @@
 #include "preview/item_scene.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
+#include "support/libpng_read.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -254,8 +255,11 @@ TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
       {"--game-view", "--full-hue"},
       {"--hues", "hues.mul", "--hue", "1", "--full-hue"},
       {"--game-view", "--game-view"},
+      {"--game-view", "--alpha"},
       {"--scale", "2"},
       {"extra"},
+      {"--alpha"},
+      {"--alpha", "--alpha"},
   };
   for (const std::vector<std::string>& options : cases) {
     SCOPED_TRACE(::testing::PrintToString(options));
@@ -266,6 +270,67 @@ TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
     EXPECT_FALSE(OutputExists());
   }
   EXPECT_EQ(RunCliWith({"render", item_}).status, 2);
+}
+
+TEST_F(RenderCommandTest, APngNameInAnyCaseGetsTheBmpsPixelsAsOpaqueRgb) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--offset", "-2,3"},
+      {"--mode", "transparent", "--offset", "1,1"},
+      {"--preview", "--body", "2", "--opacity", "100"},
+  };
+  for (const std::vector<std::string>& options : cases) {
+    SCOPED_TRACE(::testing::PrintToString(options));
+    const TBitmap32 bmp = Rendered(options);
+    for (const char* name : {"out.png", "OUT.Png"}) {
+      std::vector<std::string> args = {"render", item_, dir_.File(name)};
+      args.insert(args.end(), options.begin(), options.end());
+      ASSERT_EQ(RunCliWith(args).status, 0);
+      const auto png = testing::ReadPngWithLibpng(testing::ReadFile(dir_.File(name)));
+      ASSERT_TRUE(png.has_value());
+      EXPECT_FALSE(png->has_alpha);
+      EXPECT_EQ(testing::PixelsOf(png->pixels), testing::PixelsOf(bmp));
+    }
+  }
+}
+
+TEST_F(RenderCommandTest, AlphaKeepsTheItemsWeightsOverTransparent) {
+  // Half-transparent, opaque, and a black that key-out removes.
+  const TBitmap32 item = BitmapOf(3, {Color32(200, 100, 50, 128), Rgb(40, 80, 120), Rgb(0, 0, 0)});
+  testing::WriteFile(item_, EncodeBmp32(item));
+  const std::string png_file = dir_.File("out.png");
+  for (const char* mode : {"blend", "transparent"}) {
+    SCOPED_TRACE(mode);
+    const std::vector<std::string> options = {"--offset", "5,7", "--mode", mode};
+    const TBitmap32 bmp = Rendered(options);
+    std::vector<std::string> args = {"render", item_, png_file, "--alpha"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliRun run = RunCliWith(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto png = testing::ReadPngWithLibpng(testing::ReadFile(png_file));
+    ASSERT_TRUE(png.has_value());
+    EXPECT_TRUE(png->has_alpha);
+    ASSERT_EQ(png->pixels.Width(), 260);
+    ASSERT_EQ(png->pixels.Height(), 237);
+    const bool blend = std::string(mode) == "blend";
+    EXPECT_EQ(png->pixels.Pixel(5, 7), blend ? Color32(200, 100, 50, 128) : Rgb(200, 100, 50));
+    EXPECT_EQ(png->pixels.Pixel(6, 7), Rgb(40, 80, 120));
+    EXPECT_EQ(png->pixels.Pixel(7, 7), blend ? 0 : kBlack);
+    EXPECT_EQ(png->pixels.Pixel(0, 0), 0u);
+    // Over black, the picture is the opaque export.
+    for (int y = 0; y < 237; ++y) {
+      for (int x = 0; x < 260; ++x) {
+        const TColor32 p = png->pixels.Pixel(x, y);
+        const std::uint32_t a = AlphaOf(p);
+        const auto over_black = [a](std::uint8_t c) {
+          return static_cast<std::uint8_t>((c * a + 127) / 255);
+        };
+        ASSERT_EQ(Rgb(over_black(RedOf(p)), over_black(GreenOf(p)), over_black(BlueOf(p))),
+                  bmp.Pixel(x, y))
+            << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(RenderHelpTest, PrintsTheUsageOnRequest) {

@@ -65,6 +65,30 @@ TEST(HueTableTest, ReadsWholeBlocksOnly) {
   }
 }
 
+TEST(HueTableTest, NamesStopAtTheFirstZeroAndShowOtherBytesOutsideAsciiAsQuestionMarks) {
+  // Colour words that are not zero: a name that runs on past its field shows them.
+  std::vector<std::uint8_t> file = OffsetWordHueFile(2 * 708);
+  struct Case {
+    int hue;
+    std::string bytes;  // the name field as the file holds it
+    std::string name;
+  };
+  const Case cases[] = {
+      {1, "Dark Red", "Dark Red"},
+      {2, "Twenty Bytes Exactly", "Twenty Bytes Exactly"},  // no terminator
+      {8, std::string("Ab\0junk", 7), "Ab"},                // bytes after the zero are ignored
+      {9, "Caf\xe9 \x7f\x01\xff", "Caf? ???"},
+      {10, "", ""},
+      {16, "~Last~", "~Last~"},
+  };
+  for (const Case& c : cases) testing::SetHueName(file, c.hue, c.bytes);
+  TempDir dir;
+  const HueTable table = LoadedTable(dir, file);
+  for (const Case& c : cases) EXPECT_EQ(table.HueName(c.hue), c.name) << c.hue;
+  for (const int n : {0, -1, 17}) EXPECT_EQ(table.HueName(n), "") << n;
+  EXPECT_EQ(HueTable().HueName(1), "") << "before loading";
+}
+
 TEST(HueTableTest, MissingFileLeavesTableNotLoadedSilently) {
   TempDir dir;
   HueTable table;

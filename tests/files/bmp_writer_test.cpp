@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "files/bmp/bmp_writer.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <set>
 
@@ -18,28 +13,23 @@
 #include "files/bmp/bmp_reader.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
+#include "support/write_in_child.h"
 
 namespace tarvelin {
 namespace {
 
 using testing::BitmapOf;
+using testing::NamesIn;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
+using testing::WriteInChild;
 
 namespace fs = std::filesystem;
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
          std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
-}
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -141,47 +131,6 @@ TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(real), EncodeBmp32(bitmap));
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"link.bmp", "real.bmp"}));
-}
-
-// Runs write in a child process, as the user nobody when the tests run as root
-// (so that file permissions apply), and optionally with a file size limit that
-// makes writes fail as on a full disk. Returns the error message, or "" on success.
-std::string WriteInChild(const std::function<void()>& write, bool limit_file_size) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return "pipe failed";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fds[0]);
-    std::string result;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      result = "could not become nobody";
-    } else {
-      if (limit_file_size) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-      }
-      try {
-        write();
-      } catch (const Error& error) {
-        result = error.what();
-      }
-    }
-    const ssize_t ignored = ::write(pipe_fds[1], result.data(), result.size());
-    (void)ignored;
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
-  std::string message;
-  char buffer[256];
-  ssize_t n;
-  while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) message.append(buffer, n);
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return message;
 }
 
 TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {

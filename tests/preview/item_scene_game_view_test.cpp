@@ -192,7 +192,7 @@ TEST_F(SceneGameViewTest, MakesOnlyThePartInViewAndFollowsItWhenTheItemMoves) {
   for (std::size_t i = 0; i < marked.size(); ++i) marks.Bits()[i] = marked[i] ? kMarkColour : 0;
   marks.DrawMode = TDrawMode::dmTransparent;
 
-  for (const auto [x, y] : {std::pair{-30, -10}, {5, 7}, {-499, 293}, {-30, -10}}) {
+  for (const auto& [x, y] : {std::pair{-30, -10}, {5, 7}, {-499, 293}, {-30, -10}}) {
     SCOPED_TRACE(::testing::Message() << x << "," << y);
     scene_.SetOffsetX(x);
     scene_.SetOffsetY(y);

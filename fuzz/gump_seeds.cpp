@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Writes seed inputs for the gump fuzz targets into the folder given: valid
+// containers of a few gumps in each compression, so that mutations reach the
+// row and transform decoders and not only the headers.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/client_writer.h"
+#include "support/temp_dir.h"
+
+namespace tarvelin::testing {
+namespace {
+
+std::map<std::int32_t, GumpWords> SeedGumps() {
+  return {
+      {0, Words(3, 2, {0x0000, 0x4210, 0x4210, 0x7C00, 0x7C00, 0x0000})},
+      {1, Words(0, 0, {})},
+      {3, Words(1, 4, {0x0001, 0x0002, 0x0003, 0x0000})},
+  };
+}
+
+void WriteSeeds(const std::filesystem::path& folder) {
+  const std::filesystem::path uop = folder / "gump_uop_fuzz";
+  const std::filesystem::path mul = folder / "gump_mul_fuzz";
+  const std::filesystem::path transform = folder / "gump_transform_fuzz";
+  for (const auto& path : {uop, mul, transform}) std::filesystem::create_directories(path);
+  const struct {
+    const char* name;
+    GumpCompression compression;
+  } kinds[] = {{"stored", GumpCompression::kStored},
+               {"zlib", GumpCompression::kZlib},
+               {"ranked", GumpCompression::kZlibRanked}};
+  for (const auto& kind : kinds) {
+    std::vector<UopEntry> entries;
+    for (const auto& [id, gump] : SeedGumps()) {
+      entries.push_back(UopGumpEntry(id, gump, kind.compression));
+    }
+    WriteFile((uop / kind.name).string(), BuildUop(entries, {.entries_per_block = 2}).bytes);
+  }
+  const MulFiles files = BuildMul(SeedGumps());
+  Bytes joined = {static_cast<std::uint8_t>(files.idx.size()),
+                  static_cast<std::uint8_t>(files.idx.size() >> 8)};
+  joined.insert(joined.end(), files.idx.begin(), files.idx.end());
+  joined.insert(joined.end(), files.art.begin(), files.art.end());
+  WriteFile((mul / "three_gumps").string(), joined);
+  for (const auto& [id, gump] : SeedGumps()) {
+    WriteFile((transform / ("gump" + std::to_string(id))).string(),
+              RankingTransform(UopGumpData(gump)));
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin::testing
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  tarvelin::testing::WriteSeeds(argv[1]);
+  return 0;
+}

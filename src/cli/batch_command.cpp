@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "base/error.h"
+#include "cli/batch_options.h"
+#include "cli/batch_plan.h"
+#include "cli/batch_run.h"
+#include "cli/commands.h"
+#include "cli/hue_file.h"
+
+namespace tarvelin {
+
+namespace {
+
+void MakeOutFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    const int reason = error ? error.value() : ENOTDIR;
+    throw Error("Cannot create folder \"" + folder + "\". " + std::strerror(reason));
+  }
+}
+
+}  // namespace
+
+int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out << kBatchUsage;
+    return 0;
+  }
+  std::string error;
+  const std::optional<BatchOptions> options = ParseBatchOptions(args, error);
+  if (!options) {
+    err << "tarvelin-cli batch: " << error << "\n\n" << kBatchUsage;
+    return 2;
+  }
+  const std::vector<BatchItem> items =
+      PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
+  // A hue file that cannot be read would fail every item alike: say it once.
+  if (options->render.hues_file) ReadHueFile(*options->render.hues_file);
+  MakeOutFolder(options->out_folder);
+
+  // The progress line is for a person watching: only on the program's own
+  // stderr, and only when that is a terminal.
+  const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  constexpr const char* kClearLine = "\r\033[K";
+  std::size_t failed = 0;
+  RunBatch(items, options->render, options->format, options->jobs,
+           [&](std::size_t index, const BatchOutcome& outcome) {
+             if (progress) err << kClearLine;
+             if (!outcome.empty()) {
+               ++failed;
+               err << items[index].input << ": " << outcome << "\n";
+             }
+             if (progress) {
+               err << index + 1 << "/" << items.size() << " "
+                   << std::filesystem::path(items[index].output).filename().string() << std::flush;
+             }
+           });
+  if (progress) err << kClearLine << std::flush;
+  out << items.size() - failed << " of " << items.size() << " items written to "
+      << options->out_folder;
+  if (failed != 0) out << ", " << failed << " failed";
+  out << "\n";
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace tarvelin

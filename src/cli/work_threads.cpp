@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "cli/work_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tarvelin {
+
+void RunInOrder(std::size_t count, int jobs, const std::function<void(std::size_t)>& work,
+                const std::function<void(std::size_t)>& done) {
+  std::vector<bool> finished(count, false);
+  std::mutex mutex;
+  std::condition_variable finished_one;
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    for (std::size_t i = next++; i < count; i = next++) {
+      work(i);
+      const std::lock_guard lock(mutex);
+      finished[i] = true;
+      finished_one.notify_one();
+    }
+  };
+  // The calling thread only waits and reports, so that progress shows with one
+  // job too. The threads join when they go, also when done throws.
+  const std::size_t thread_count = std::min(static_cast<std::size_t>(std::max(jobs, 1)), count);
+  std::vector<std::jthread> threads;
+  for (std::size_t t = 0; t < thread_count; ++t) threads.emplace_back(worker);
+  for (std::size_t i = 0; i < count; ++i) {
+    {
+      std::unique_lock lock(mutex);
+      finished_one.wait(lock, [&] { return finished[i]; });
+    }
+    done(i);
+  }
+}
+
+int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace tarvelin

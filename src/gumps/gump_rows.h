@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "gumps/gump_error.h"
+#include "gumps/gump_words.h"
+
+namespace tarvelin {
+
+// The words of a width x height gump from its row table and rows (data starts
+// at the row table). Raises GumpError naming source when the size is negative
+// or over kMaxPixels, or when the row table, a run of 0 or a row's runs that do
+// not add up to width show the data malformed.
+GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
+                         std::int64_t height, const GumpSource& source);
+
+}  // namespace tarvelin

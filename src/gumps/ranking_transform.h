@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gumps/gump_error.h"
+
+namespace tarvelin {
+
+// The gump data that compression 3 holds once inflated: a length word, then a
+// move-to-front coded stream of 256 byte counts and the symbol-ranking bytes.
+// Takes the inflated bytes (and codes the stream back in their place). Raises
+// GumpError naming source when the data is too short for its counts, the counts
+// do not add up to the length word or to the bytes present, or a start
+// position or rank lies outside the list of values.
+std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
+                                               const GumpSource& source);
+
+}  // namespace tarvelin

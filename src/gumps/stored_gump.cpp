@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "gumps/stored_gump.h"
+
+#include <libdeflate.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/byte_order.h"
+#include "gumps/gump_error.h"
+#include "gumps/gump_rows.h"
+#include "gumps/ranking_transform.h"
+
+namespace tarvelin {
+
+namespace {
+
+// Deflate codes at least two bits for a match of at most 258 bytes.
+constexpr std::int64_t kMaxInflateRatio = 1032;
+
+struct FreeDecompressor {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
+                                  std::int64_t inflated_length, const GumpSource& source) {
+  if (inflated_length < 0 ||
+      inflated_length / kMaxInflateRatio > static_cast<std::int64_t>(stored.size())) {
+    throw GumpError(source, "claims to inflate " + std::to_string(stored.size()) + " bytes to " +
+                                std::to_string(inflated_length) + ", which zlib cannot");
+  }
+  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
+      libdeflate_alloc_decompressor());
+  if (!decompressor) throw Error("Not enough memory to inflate a gump");
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(inflated_length));
+  std::size_t produced = 0;
+  const libdeflate_result result = libdeflate_zlib_decompress(
+      decompressor.get(), stored.data(), stored.size(), out.data(), out.size(), &produced);
+  if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+    throw GumpError(
+        source, "inflates to more than its stated " + std::to_string(inflated_length) + " bytes");
+  }
+  if (result != LIBDEFLATE_SUCCESS) throw GumpError(source, "has a broken zlib stream");
+  if (produced != out.size()) {
+    throw GumpError(source, "inflates to " + std::to_string(produced) + " bytes, not its stated " +
+                                std::to_string(inflated_length));
+  }
+  return out;
+}
+
+GumpWords DecodeData(const std::vector<std::uint8_t>& data, const GumpLocation& location,
+                     const GumpSource& source) {
+  if (location.size) {
+    return DecodeGumpRows(data, location.size->width, location.size->height, source);
+  }
+  if (data.size() < 8) throw GumpError(source, "is too short to hold its size");
+  return DecodeGumpRows(std::span(data).subspan(8),
+                        static_cast<std::int32_t>(ReadUint32Le(data, 0)),
+                        static_cast<std::int32_t>(ReadUint32Le(data, 4)), source);
+}
+
+}  // namespace
+
+GumpWords ReadStoredGump(const GumpFile& art, const GumpLocation& location, std::int32_t id) {
+  const GumpSource source{art.Path(), id};
+  if (!art.Holds(location.offset, location.stored_length)) {
+    throw GumpError(source, "(" + std::to_string(location.stored_length) + " bytes at offset " +
+                                std::to_string(location.offset) + ") lies outside the file of " +
+                                std::to_string(art.Size()) + " bytes");
+  }
+  const auto compression = static_cast<GumpCompression>(location.compression);
+  if (compression != GumpCompression::kStored && compression != GumpCompression::kZlib &&
+      compression != GumpCompression::kZlibRanked) {
+    throw GumpError(source, "has the unknown compression " + std::to_string(location.compression));
+  }
+  std::vector<std::uint8_t> data =
+      art.ReadVector(location.offset, static_cast<std::size_t>(location.stored_length));
+  if (compression == GumpCompression::kStored) return DecodeData(data, location, source);
+  data = Inflate(data, location.inflated_length, source);
+  if (compression == GumpCompression::kZlibRanked) {
+    data = UndoRankingTransform(std::move(data), source);
+  }
+  return DecodeData(data, location, source);
+}
+
+}  // namespace tarvelin

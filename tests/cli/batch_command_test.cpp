@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/bmp/bmp_writer.h"
+#include "files/png/png_writer.h"
+#include "support/cli_run.h"
+#include "support/hue_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tarvelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::BitmapOf;
+using testing::CliRun;
+using testing::NamesIn;
+using testing::ReadFile;
+using testing::Rgb;
+using testing::RunCliWith;
+using testing::TempDir;
+using testing::WriteFile;
+
+// A small item whose pixels depend on seed: greys that a hue recolours and a colour.
+TBitmap32 ItemOf(int seed) {
+  const auto v = static_cast<std::uint8_t>(40 + seed * 9);
+  return BitmapOf(3, {Rgb(v, v, v), Rgb(200, v, 10), Rgb(128, 128, 128),  //
+                      Rgb(0, 0, 0), Rgb(v, 0, v), Rgb(90, 90, 90)});
+}
+
+class BatchCommandTest : public ::testing::Test {
+ protected:
+  BatchCommandTest() : items_(dir_.File("items")), out_(dir_.File("out")) {
+    fs::create_directories(items_ + "/sub");
+    WriteFile(items_ + "/good1.bmp", EncodeBmp32(ItemOf(1)));
+    WriteFile(items_ + "/good2.PNG", EncodePng(ItemOf(2), PngChannels::kRgb));
+    WriteFile(items_ + "/bad.bmp", {'B', 'M', 1, 2, 3});
+    WriteFile(items_ + "/notes.txt", {'h', 'i'});
+    WriteFile(items_ + "/.hidden.bmp", EncodeBmp32(ItemOf(3)));
+    WriteFile(items_ + "/sub/deep.bmp", EncodeBmp32(ItemOf(4)));
+  }
+
+  static CliRun Batch(std::vector<std::string> args) {
+    args.insert(args.begin(), "batch");
+    return RunCliWith(args);
+  }
+
+  // The bytes `render` writes for item with options.
+  std::vector<std::uint8_t> Rendered(const std::string& item, const std::string& name,
+                                     std::vector<std::string> options) const {
+    const std::string file = dir_.File(name);
+    std::vector<std::string> args = {"render", item, file};
+    args.insert(args.end(), options.begin(), options.end());
+    EXPECT_EQ(RunCliWith(args).status, 0);
+    return ReadFile(file);
+  }
+
+  TempDir dir_;
+  std::string items_;
+  std::string out_;
+};
+
+TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
+  const CliRun run = Batch({items_, "--out", out_, "--offset", "4,5", "--jobs", "3"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, items_ + "/bad.bmp: Stream read error.\n");
+  EXPECT_EQ(run.out, "2 of 3 items written to " + out_ + ", 1 failed\n");
+  EXPECT_EQ(NamesIn(out_), (std::set<std::string>{"good1.bmp", "good2.bmp"}));
+  EXPECT_EQ(ReadFile(out_ + "/good1.bmp"),
+            Rendered(items_ + "/good1.bmp", "r.bmp", {"--offset", "4,5"}));
+  EXPECT_EQ(ReadFile(out_ + "/good2.bmp"),
+            Rendered(items_ + "/good2.PNG", "r.bmp", {"--offset", "4,5"}));
+}
+
+TEST_F(BatchCommandTest, GoesIntoSubfoldersOnlyWhenRecursiveAndTakesFilesAsGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    std::set<std::string> written;
+  };
+  const Case cases[] = {
+      {{items_ + "/sub", items_ + "/good1.bmp"}, {"deep.png", "good1.png"}},
+      {{items_, "--recursive"}, {"deep.png", "good1.png", "good2.png"}},
+      // An item found twice is rendered once.
+      {{items_ + "/sub/deep.bmp", items_ + "/sub/../sub"}, {"deep.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    fs::remove_all(out_);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", out_, "--format", "png"});
+    Batch(args);
+    EXPECT_EQ(NamesIn(out_), c.written);
+  }
+  EXPECT_EQ(ReadFile(out_ + "/deep.png"), Rendered(items_ + "/sub/deep.bmp", "r.png", {}));
+}
+
+TEST_F(BatchCommandTest, RefusesClashesAndOwnInputsBeforeWritingAnything) {
+  fs::create_directories(dir_.File("other"));
+  WriteFile(dir_.File("other/good1.png"), EncodePng(ItemOf(5), PngChannels::kRgb));
+  WriteFile(items_ + "/sub/good2.bmp", EncodeBmp32(ItemOf(6)));
+  const std::vector<std::uint8_t> good1 = ReadFile(items_ + "/good1.bmp");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{items_ + "/good1.bmp", dir_.File("other"), "--out", out_},
+       "Both \"" + items_ + "/good1.bmp\" and \"" + dir_.File("other/good1.png") +
+           "\" would be written to \"" + out_ + "/good1.bmp\"; rename one of them."},
+      {{items_, "--recursive", "--out", out_},
+       "Both \"" + items_ + "/good2.PNG\" and \"" + items_ +
+           "/sub/good2.bmp\" would be written to \"" + out_ + "/good2.bmp\"; rename one of them."},
+      {{items_, "--out", items_},
+       "\"" + items_ + "/bad.bmp\" is one of the inputs; batch does not write over them."},
+      {{items_ + "/good1.bmp", "--out", items_ + "/sub/.."},
+       "\"" + items_ + "/sub/../good1.bmp\" is one of the inputs; batch does not write over them."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CliRun run = Batch(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_EQ(ReadFile(items_ + "/good1.bmp"), good1);
+  }
+}
+
+TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
+  const std::string many = dir_.File("many");
+  fs::create_directories(many);
+  for (int i = 0; i < 24; ++i) {
+    WriteFile(many + "/item" + std::to_string(i) + ".bmp", EncodeBmp32(ItemOf(i)));
+  }
+  const std::string hues = dir_.File("hues.mul");
+  WriteFile(hues, testing::OffsetWordHueFile(708 * 10));
+  for (const char* format : {"bmp", "png"}) {
+    SCOPED_TRACE(format);
+    const std::vector<std::string> options = {"--format", format,      "--hues",   hues, "--hue",
+                                              "33",       "--preview", "--offset", "7,9"};
+    std::vector<std::string> one = {many, "--out", dir_.File("one"), "--jobs", "1"};
+    std::vector<std::string> eight = {many, "--out", dir_.File("eight"), "--jobs", "8"};
+    one.insert(one.end(), options.begin(), options.end());
+    eight.insert(eight.end(), options.begin(), options.end());
+    ASSERT_EQ(Batch(one).status, 0);
+    ASSERT_EQ(Batch(eight).status, 0);
+    ASSERT_EQ(NamesIn(dir_.File("one")).size(), 24u);
+    EXPECT_EQ(NamesIn(dir_.File("one")), NamesIn(dir_.File("eight")));
+    for (const std::string& name : NamesIn(dir_.File("one"))) {
+      EXPECT_EQ(ReadFile(dir_.File("one/" + name)), ReadFile(dir_.File("eight/" + name))) << name;
+    }
+    fs::remove_all(dir_.File("one"));
+    fs::remove_all(dir_.File("eight"));
+  }
+}
+
+TEST_F(BatchCommandTest, AnUnreadableHueFileIsReportedOnceAndNothingIsWritten) {
+  const std::string missing = dir_.File("missing.mul");
+  const CliRun run = Batch({items_, "--out", out_, "--hues", missing, "--hue", "5"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Cannot open file \"" + missing + "\". No such file or directory.\n");
+  EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(BatchCommandTest, AnOutFolderThatIsAFileIsAnError) {
+  WriteFile(out_, {1});
+  const CliRun run = Batch({items_ + "/good1.bmp", "--out", out_});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Cannot create folder \"" + out_ + "\". Not a directory.\n");
+}
+
+TEST_F(BatchCommandTest, RefusesBadUsageWithoutWritingAnything) {
+  const std::vector<std::vector<std::string>> cases = {
+      {items_},
+      {"--out", out_},
+      {items_, "--out"},
+      {items_, "--out", out_, "--out", out_},
+      {items_, "--out", out_, "--format", "gif"},
+      {items_, "--out", out_, "--jobs", "0"},
+      {items_, "--out", out_, "--jobs", "257"},
+      {items_, "--out", out_, "--alpha"},
+      {items_, "--out", out_, "--offset", "400,0"},
+      {items_, "--out", out_, "--threads", "2"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliRun run = Batch(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("tarvelin-cli batch: ")) << run.err;
+    EXPECT_NE(run.err.find("Usage: tarvelin-cli batch"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out_));
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin

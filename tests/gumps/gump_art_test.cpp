@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+#include "gumps/gump_art.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "base/error.h"
+#include "gumps/client_fixture.h"
+#include "support/hue_fixture.h"
+#include "support/pixels.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::SampleGump;
+using testing::TempDir;
+using testing::Words;
+
+std::vector<ColorWord15> Row(int width, ColorWord15 first, ColorWord15 rest) {
+  std::vector<ColorWord15> words(width, rest);
+  words[0] = first;
+  return words;
+}
+
+// A set of gumps that shows each part of the row coding: several rows and
+// runs, a row wider than one run can be (UOP only: gumpidx.mul has 16-bit
+// sizes), a 0 x 0 placeholder and gaps between the ids.
+std::map<std::int32_t, GumpWords> Gumps(bool wide_row) {
+  std::map<std::int32_t, GumpWords> gumps = {
+      {0, Words(1, 1, {0x1234})},
+      {5, SampleGump()},
+      {6, Words(0, 0, {})},
+      {12, Words(3, 2, {0, 0, 0, 0x0842, 0x0842, 0})},
+  };
+  if (wide_row) gumps[40] = Words(70000, 1, Row(70000, 0x2000, 0x2001));
+  for (std::int32_t id = 100; id < 108; ++id) gumps[id] = Words(2, 1, {ColorWord15(id), 0});
+  return gumps;
+}
+
+struct Container {
+  const char* name;
+  bool uop;
+  GumpCompression compression;
+};
+
+class RoundTripTest : public ::testing::TestWithParam<Container> {};
+
+TEST_P(RoundTripTest, EveryGumpReadsBackAsWritten) {
+  const Container container = GetParam();
+  TempDir dir;
+  const auto gumps = Gumps(container.uop);
+  // Three entries a block and two unused slots in each spread the gumps over
+  // five blocks.
+  if (container.uop) {
+    testing::WriteUop(dir, gumps, container.compression,
+                      {.entries_per_block = 3, .unused_slots = 2});
+  } else {
+    testing::WriteMul(dir, gumps);
+  }
+  const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+  for (const auto& [id, gump] : gumps) {
+    ASSERT_TRUE(art.HasGump(id)) << id;
+    const GumpWords read = art.ReadGumpWords(id);
+    EXPECT_EQ(read.width, gump.width) << id;
+    EXPECT_EQ(read.height, gump.height) << id;
+    EXPECT_EQ(read.words, gump.words) << id;
+  }
+  EXPECT_TRUE(art.ReadGump(6).Empty());
+  for (const std::int32_t missing : {-1, 1, 7, 99, 108, 1 << 30}) {
+    EXPECT_FALSE(art.HasGump(missing)) << missing;
+    try {
+      art.ReadGump(missing);
+      ADD_FAILURE() << missing;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), "The gump art file \"" + art.ArtPath() + "\" holds no gump " +
+                                  std::to_string(missing));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, RoundTripTest,
+                         ::testing::Values(Container{"uop_stored", true, GumpCompression::kStored},
+                                           Container{"uop_zlib", true, GumpCompression::kZlib},
+                                           Container{"uop_ranked", true,
+                                                     GumpCompression::kZlibRanked},
+                                           Container{"mul", false, GumpCompression::kStored}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GumpArtTest, BitmapIsTransparentAtWordZeroAndWidensAsTheGame) {
+  TempDir dir;
+  testing::WriteMul(dir, {{5, SampleGump()}});
+  const TBitmap32 bitmap = GumpArt::OpenFolder(dir.path().string()).ReadGump(5);
+  // 16 -> 16 * 255 / 31 = 131, 1 -> 8, 31 -> 255; bit 15 alone is opaque black.
+  EXPECT_EQ(testing::PixelsOf(bitmap),
+            (std::vector<TColor32>{0, 0xFF838383, 0xFF838383, 0xFFFF0000,  //
+                                   0xFFFFFFFF, 0, 0xFF00FF00, 0xFF00FF00,  //
+                                   0xFF000000, 0xFF080808, 0xFF080808, 0xFF080808}));
+}
+
+TEST(GumpArtTest, HuesRepaintAsTheGameAndKeepTransparency) {
+  TempDir dir;
+  testing::WriteMul(dir, {{5, SampleGump()}});
+  const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+  const HueTable table = testing::LoadedTable(dir, testing::OffsetWordHueFile(708));
+  // Hue 1's shade r is the word at byte 4 + 2r.
+  const auto shade = [](int r) { return GameColour32(testing::OffsetWord(4 + 2 * r)); };
+  const GameHue partial = MakeGameHue(table, 1, GameHueRule::kPartial);
+  const GameHue full = MakeGameHue(table, 1, GameHueRule::kFull);
+  EXPECT_EQ(testing::PixelsOf(art.ReadGump(5, &partial)),
+            (std::vector<TColor32>{0, shade(16), shade(16), 0xFFFF0000,   //
+                                   shade(31), 0, 0xFF00FF00, 0xFF00FF00,  //
+                                   shade(0), shade(1), shade(1), shade(1)}));
+  EXPECT_EQ(testing::PixelsOf(art.ReadGump(5, &full)),
+            (std::vector<TColor32>{0, shade(16), shade(16), shade(31),  //
+                                   shade(31), 0, shade(0), shade(0),    //
+                                   shade(0), shade(1), shade(1), shade(1)}));
+}
+
+TEST(GumpArtTest, FileNamesMatchWithoutRegardToCase) {
+  TempDir uop_dir;
+  testing::WriteUop(uop_dir, {{5, SampleGump()}}, GumpCompression::kZlib, {},
+                    "GUMPARTlegacymul.UOP");
+  EXPECT_EQ(GumpArt::OpenFolder(uop_dir.path().string()).ReadGumpWords(5).words,
+            SampleGump().words);
+  TempDir mul_dir;
+  testing::WriteMul(mul_dir, {{5, SampleGump()}}, "GumpIdx.mul", "Gumpart.MUL");
+  const GumpArt art = GumpArt::OpenFolder(mul_dir.path().string());
+  EXPECT_EQ(art.ArtPath(), mul_dir.File("Gumpart.MUL"));
+  EXPECT_EQ(art.ReadGumpWords(5).words, SampleGump().words);
+}
+
+TEST(GumpArtTest, UopIsPreferredWhenBothContainersExist) {
+  TempDir dir;
+  testing::WriteMul(dir, {{5, Words(1, 1, {0x0001})}});
+  testing::WriteUop(dir, {{5, Words(1, 1, {0x0002})}}, GumpCompression::kStored);
+  const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+  EXPECT_EQ(art.ArtPath(), dir.File("gumpartLegacyMUL.uop"));
+  EXPECT_EQ(art.ReadGumpWords(5).words, std::vector<ColorWord15>{0x0002});
+}
+
+TEST(GumpArtTest, EntryDataStartsAfterItsHeader) {
+  for (const std::int32_t header_length : {0, 1, 37}) {
+    TempDir dir;
+    testing::WriteUop(dir, {{5, SampleGump()}}, GumpCompression::kStored,
+                      {.header_length = header_length});
+    EXPECT_EQ(GumpArt::OpenFolder(dir.path().string()).ReadGumpWords(5).words, SampleGump().words)
+        << header_length;
+  }
+}
+
+TEST(GumpArtTest, AnEmptyContainerHasNoGumps) {
+  TempDir dir;
+  testing::WriteFile(dir.File("gumpartLegacyMUL.uop"), testing::BuildUop({}).bytes);
+  EXPECT_FALSE(GumpArt::OpenFolder(dir.path().string()).HasGump(0));
+}
+
+}  // namespace
+}  // namespace tarvelin

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+#include "support/client_writer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <stdexcept>
+
+#include "gumps/uop_hash.h"
+
+namespace tarvelin::testing {
+
+namespace {
+
+void Append32(Bytes& bytes, std::uint32_t value) {
+  bytes.resize(bytes.size() + 4);
+  Put32(bytes, bytes.size() - 4, value);
+}
+
+}  // namespace
+
+GumpWords Words(int width, int height, std::vector<ColorWord15> words) {
+  return {.width = width, .height = height, .words = std::move(words)};
+}
+
+Bytes GumpRowData(const GumpWords& gump) {
+  Bytes table(static_cast<std::size_t>(gump.height) * 4);
+  Bytes rows;
+  for (int y = 0; y < gump.height; ++y) {
+    Put32(table, static_cast<std::size_t>(y) * 4,
+          static_cast<std::uint32_t>(gump.height + rows.size() / 4));
+    const ColorWord15* row = gump.words.data() + static_cast<std::size_t>(y) * gump.width;
+    for (int x = 0; x < gump.width;) {
+      int run = 1;
+      while (x + run < gump.width && run < 65535 && row[x + run] == row[x]) ++run;
+      Append32(rows, static_cast<std::uint32_t>(row[x]) | static_cast<std::uint32_t>(run) << 16);
+      x += run;
+    }
+  }
+  table.insert(table.end(), rows.begin(), rows.end());
+  return table;
+}
+
+Bytes MoveToFront(std::span<const std::uint8_t> data) {
+  std::array<std::uint8_t, 256> list;
+  std::iota(list.begin(), list.end(), 0);
+  Bytes out;
+  out.reserve(data.size());
+  for (const std::uint8_t value : data) {
+    std::uint8_t position = 0;
+    while (list[position] != value) ++position;
+    for (int i = position; i > 0; --i) list[i] = list[i - 1];
+    list[0] = value;
+    out.push_back(position);
+  }
+  return out;
+}
+
+Bytes RankingStream(std::span<const std::uint8_t> data) {
+  std::array<std::int64_t, 256> counts{};
+  for (const std::uint8_t value : data) ++counts[value];
+  // For each value, the block of its rank bytes: first its start position, then
+  // after each occurrence but the last, how many distinct values come between.
+  std::array<Bytes, 256> blocks;
+  std::array<std::int64_t, 256> last;
+  last.fill(-1);
+  int distinct = 0;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const std::uint8_t value = data[i];
+    const std::int64_t previous = last[value];
+    if (previous < 0) {
+      blocks[value].push_back(static_cast<std::uint8_t>(distinct++));
+    } else {
+      int between = 0;
+      for (int other = 0; other < 256; ++other) between += other != value && last[other] > previous;
+      blocks[value].push_back(static_cast<std::uint8_t>(between));
+    }
+    last[value] = static_cast<std::int64_t>(i);
+  }
+  std::array<int, 256> order;
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
+  Bytes ranking;
+  for (const std::int64_t count : counts) Append32(ranking, static_cast<std::uint32_t>(count));
+  for (const int value : order) {
+    ranking.insert(ranking.end(), blocks[value].begin(), blocks[value].end());
+  }
+  return ranking;
+}
+
+Bytes CodedRanking(std::uint32_t length, std::span<const std::uint8_t> ranking) {
+  Bytes out;
+  Append32(out, length ^ 0x8E2C9A3D);
+  const Bytes coded = MoveToFront(ranking);
+  out.insert(out.end(), coded.begin(), coded.end());
+  return out;
+}
+
+Bytes RankingTransform(std::span<const std::uint8_t> data) {
+  return CodedRanking(static_cast<std::uint32_t>(data.size()), RankingStream(data));
+}
+
+Bytes ZlibCompress(std::span<const std::uint8_t> data) {
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  Bytes out(size);
+  if (compress(out.data(), &size, data.data(), static_cast<uLong>(data.size())) != Z_OK) {
+    throw std::runtime_error("compress failed");
+  }
+  out.resize(size);
+  return out;
+}
+
+Bytes UopGumpData(const GumpWords& gump) {
+  Bytes data(8);
+  Put32(data, 0, static_cast<std::uint32_t>(gump.width));
+  Put32(data, 4, static_cast<std::uint32_t>(gump.height));
+  const Bytes rows = GumpRowData(gump);
+  data.insert(data.end(), rows.begin(), rows.end());
+  return data;
+}
+
+UopEntry UopGumpEntry(std::int32_t id, const GumpWords& gump, GumpCompression compression) {
+  Bytes data = UopGumpData(gump);
+  if (compression == GumpCompression::kZlibRanked) data = RankingTransform(data);
+  const auto inflated = static_cast<std::int64_t>(data.size());
+  if (compression != GumpCompression::kStored) data = ZlibCompress(data);
+  return {.hash = UopNameHash(GumpEntryName(id)),
+          .stored = std::move(data),
+          .inflated_length = inflated,
+          .compression = compression};
+}
+
+UopFile BuildUop(const std::vector<UopEntry>& entries, const UopLayout& layout) {
+  UopFile file;
+  Bytes& out = file.bytes;
+  out.resize(40);
+  Put32(out, 0, 0x0050594D);
+  Put32(out, 4, 5);
+  Put32(out, 8, 0xFD23EC43);
+  Put64(out, 12, 40);
+  Put32(out, 20, static_cast<std::uint32_t>(layout.entries_per_block));
+  Put32(out, 24, static_cast<std::uint32_t>(entries.size()));
+  for (std::size_t first = 0; first < entries.size() || first == 0;
+       first += static_cast<std::size_t>(layout.entries_per_block)) {
+    const std::size_t end =
+        std::min(entries.size(), first + static_cast<std::size_t>(layout.entries_per_block));
+    const std::size_t block = out.size();
+    file.blocks.push_back(static_cast<std::int64_t>(block));
+    const std::size_t records = end - first + static_cast<std::size_t>(layout.unused_slots);
+    out.resize(block + 12 + records * 34);
+    Put32(out, block, static_cast<std::uint32_t>(records));
+    for (std::size_t i = first; i < end; ++i) {
+      const UopEntry& entry = entries[i];
+      const std::size_t record = block + 12 + (i - first) * 34;
+      const std::size_t header = out.size();
+      out.resize(header + static_cast<std::size_t>(layout.header_length), 0xEE);
+      file.records.push_back(static_cast<std::int64_t>(record));
+      file.data.push_back(static_cast<std::int64_t>(out.size()));
+      out.insert(out.end(), entry.stored.begin(), entry.stored.end());
+      Put64(out, record, header);
+      Put32(out, record + 8, static_cast<std::uint32_t>(layout.header_length));
+      Put32(out, record + 12, static_cast<std::uint32_t>(entry.stored.size()));
+      Put32(out, record + 16, static_cast<std::uint32_t>(entry.inflated_length));
+      Put64(out, record + 20, entry.hash);
+      Put32(out, record + 28,
+            static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), entry.stored.data(),
+                                               static_cast<uInt>(entry.stored.size()))));
+      Put16(out, record + 32, static_cast<std::uint16_t>(entry.compression));
+    }
+    if (end < entries.size()) Put64(out, block + 4, out.size());
+    if (entries.empty()) break;
+  }
+  return file;
+}
+
+MulFiles BuildMul(const std::map<std::int32_t, GumpWords>& gumps) {
+  MulFiles files;
+  const std::int32_t count = gumps.empty() ? 0 : gumps.rbegin()->first + 1;
+  files.idx.resize(static_cast<std::size_t>(count) * 12);
+  for (std::int32_t id = 0; id < count; ++id) {
+    const std::size_t record = static_cast<std::size_t>(id) * 12;
+    const auto gump = gumps.find(id);
+    if (gump == gumps.end()) {
+      Put32(files.idx, record, 0xFFFFFFFF);
+      Put32(files.idx, record + 4, 0xFFFFFFFF);
+      continue;
+    }
+    Bytes data = GumpRowData(gump->second);
+    if (data.empty()) data.resize(4);
+    Put32(files.idx, record, static_cast<std::uint32_t>(files.art.size()));
+    Put32(files.idx, record + 4, static_cast<std::uint32_t>(data.size()));
+    Put16(files.idx, record + 8, static_cast<std::uint16_t>(gump->second.height));
+    Put16(files.idx, record + 10, static_cast<std::uint16_t>(gump->second.width));
+    files.art.insert(files.art.end(), data.begin(), data.end());
+  }
+  return files;
+}
+
+void Put16(Bytes& bytes, std::size_t offset, std::uint16_t value) {
+  bytes[offset] = static_cast<std::uint8_t>(value);
+  bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void Put32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void Put64(Bytes& bytes, std::size_t offset, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace tarvelin::testing
