@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
+#include <new>
 #include <ostream>
 
 #include "base/error.h"
@@ -56,6 +57,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       return command.run(CommandArgs(args.begin() + 1, args.end()), out, err);
     } catch (const Error& error) {
       err << FormatErrorMessage(error.what()) << "\n";
+      return 1;
+    } catch (const std::bad_alloc&) {
+      err << FormatErrorMessage(kNotEnoughMemory) << "\n";
       return 1;
     }
   }
