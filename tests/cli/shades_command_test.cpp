@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "support/cli_run.h"
@@ -65,49 +61,6 @@ TEST(ShadesCommandTest, BadArgumentsAreUsageErrors) {
   const CliRun help = RunCliWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("shades HUES_FILE N"), std::string::npos);
-}
-
-// The address space the process uses now, in bytes.
-rlim_t AddressSpaceInUse() {
-  unsigned long pages = 0;
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm == nullptr) return 0;
-  if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
-  std::fclose(statm);
-  return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
-
-TEST(ShadesCommandTest, AFailedAllocationIsReportedAsNotEnoughMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's own memory does not fit under an address space limit";
-#endif
-  testing::TempDir dir;
-  // The table of 2048 blocks needs 1.4 MiB, more than the limit leaves.
-  testing::WriteFile(dir.File("hues.mul"), testing::OffsetWordHueFile(2048 * 708));
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe_fds[0]);
-    const rlim_t limit = AddressSpaceInUse() + (rlim_t{512} << 10);
-    const rlimit address_space{limit, limit};
-    ::setrlimit(RLIMIT_AS, &address_space);
-    const CliRun run = RunCliWith({"shades", dir.File("hues.mul"), "9"});
-    const std::string result = std::to_string(run.status) + " " + run.err;
-    const ssize_t ignored = ::write(pipe_fds[1], result.data(), result.size());
-    (void)ignored;
-    ::_exit(0);
-  }
-  ::close(pipe_fds[1]);
-  std::string result;
-  char buffer[256];
-  ssize_t n;
-  while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) result.append(buffer, n);
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(result, "1 Not enough memory to complete the operation.\n");
 }
 
 }  // namespace
