@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 
+#include "cli/message_paths.h"
 #include "image/hue_number.h"
 
 namespace tarvelin {
@@ -145,8 +146,9 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
     error = "--body chooses the body of --preview; the export shows no body";
   }
   if (!error.empty()) return std::nullopt;
-  options.item_file = files[0];
-  options.out_file = files[1];
+  options.item_file = AbsolutePath(files[0]);
+  options.out_file = AbsolutePath(files[1]);
+  if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
   return options;
 }
 
