@@ -10,6 +10,19 @@
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
 
+// The sanitizers bring their own allocator, which a replaced operator new would
+// mismatch, so there every allocation is theirs.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVELIN_OWN_ALLOCATOR 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVELIN_OWN_ALLOCATOR 0
+#endif
+#endif
+#ifndef TARVELIN_OWN_ALLOCATOR
+#define TARVELIN_OWN_ALLOCATOR 1
+#endif
+
 namespace {
 
 // Allocations of at least this many bytes fail; 0 lets every one succeed.
@@ -17,9 +30,7 @@ std::size_t failing_size = 0;
 
 }  // namespace
 
-// The sanitizers bring their own allocator, which a replaced operator new would
-// mismatch, so there every allocation is theirs.
-#if !defined(__SANITIZE_ADDRESS__)
+#if TARVELIN_OWN_ALLOCATOR
 // Kept out of line, so that the compiler does not see malloc meet operator delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
   if (failing_size != 0 && size >= failing_size) throw std::bad_alloc();
@@ -34,7 +45,7 @@ namespace tarvelin {
 namespace {
 
 TEST(AllocationFailureTest, IsReportedAsNotEnoughMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#if !TARVELIN_OWN_ALLOCATOR
   GTEST_SKIP() << "allocations cannot be made to fail under the sanitizers";
 #endif
   testing::TempDir dir;
