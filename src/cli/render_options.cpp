@@ -5,6 +5,7 @@
 
 #include "cli/argument_scan.h"
 #include "cli/integer_argument.h"
+#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "image/hue_number.h"
 
@@ -117,6 +118,7 @@ std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
     error = "--alpha draws the export over transparent; the preview is drawn over a body";
   }
   if (!error.empty()) return std::nullopt;
+  if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
   return options;
 }
 
@@ -130,8 +132,8 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
     error = "--alpha writes an RGBA PNG, so OUT_FILE must end in .png";
   }
   if (!error.empty()) return std::nullopt;
-  options->item_file = files[0];
-  options->out_file = files[1];
+  options->item_file = AbsolutePath(files[0]);
+  options->out_file = AbsolutePath(files[1]);
   return options;
 }
 
