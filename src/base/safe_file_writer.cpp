@@ -26,11 +26,36 @@ constexpr std::size_t kMaxTempBaseLength = NAME_MAX - 10;  // room for ".", "." 
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaxLinkHops = 40;
 
-// The name of the temporary file being written, kept where a signal handler can
-// reach it without allocating: pending_temp_set says whether it holds one.
-char pending_temp[PATH_MAX];
-std::atomic<bool> pending_temp_set{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+// The names of the temporary files being written, kept where a signal handler
+// can reach them without allocating. Several threads may write at once (batch
+// work), so each write takes a slot of its own; a write that finds none free
+// goes unpublished and only loses the clean-up on a signal.
+enum PendingState : int { kFree, kFilling, kPublished };
+struct PendingTemp {
+  std::atomic<int> state{kFree};
+  char name[PATH_MAX];
+};
+constexpr int kPendingSlots = 64;
+PendingTemp pending_temps[kPendingSlots];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Publishes name in a free slot; returns the slot, or -1 when none is free.
+int PublishPendingTemp(const std::string& name) {
+  if (name.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kPendingSlots; ++slot) {
+    int expected = kFree;
+    if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
+    std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
+    pending_temps[slot].state.store(kPublished);
+    return slot;
+  }
+  return -1;
+}
+
+void WithdrawPendingTemp(int& slot) {
+  if (slot >= 0) pending_temps[slot].state.store(kFree);
+  slot = -1;
+}
 
 Error StreamWriteError() { return Error("Stream write error"); }
 
@@ -69,16 +94,13 @@ class TempFile {
     }
     // Published only once the file is ours, so that a signal never removes a file
     // of the same name that another program made.
-    if (name_.size() < sizeof pending_temp) {
-      std::memcpy(pending_temp, name_.c_str(), name_.size() + 1);
-      pending_temp_set.store(true);
-    }
+    pending_slot_ = PublishPendingTemp(name_);
   }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!name_.empty()) {
       ::unlink(name_.c_str());
-      pending_temp_set.store(false);
+      WithdrawPendingTemp(pending_slot_);
     }
   }
   TempFile(const TempFile&) = delete;
@@ -93,7 +115,7 @@ class TempFile {
   bool RenameTo(const std::string& target) {
     if (::rename(name_.c_str(), target.c_str()) != 0) return false;
     name_.clear();
-    pending_temp_set.store(false);
+    WithdrawPendingTemp(pending_slot_);
     return true;
   }
 
@@ -101,6 +123,7 @@ class TempFile {
   std::string name_;
   int fd_ = -1;
   int error_ = 0;
+  int pending_slot_ = -1;
 };
 
 // Where the new file goes. An existing file is replaced where it really is, so
@@ -165,7 +188,9 @@ void KeepOwner(int fd, const struct stat& old) {
 }  // namespace
 
 void RemovePendingTemporary() {
-  if (pending_temp_set.load()) ::unlink(pending_temp);
+  for (PendingTemp& pending : pending_temps) {
+    if (pending.state.load() == kPublished) ::unlink(pending.name);
+  }
 }
 
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces) {

@@ -26,8 +26,8 @@ using BytePiece = std::span<const std::uint8_t>;
 // the user may not write it, and "Stream write error" when writing fails.
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
 
-// Removes the temporary file of the WriteFileSafely in progress, if there is
-// one. Async-signal-safe: for a handler of a signal that ends the program while
+// Removes the temporary files of the WriteFileSafely calls in progress, on
+// every thread. Async-signal-safe: for a handler of a signal that ends the program while
 // it writes.
 void RemovePendingTemporary();
 

@@ -19,16 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasTemporary(const fs::path& folder) {
+int TemporaryCount(const fs::path& folder) {
+  int count = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with(".")) return true;
+    if (entry.path().filename().string().starts_with(".")) ++count;
   }
-  return false;
+  return count;
 }
 
-TEST(RemoveTemporaryOnSignalsTest, ASignalDuringAWriteRemovesTheTemporaryAndEndsTheProgram) {
-  for (const int signal_number : {SIGINT, SIGTERM}) {
-    SCOPED_TRACE(signal_number);
+TEST(RemoveTemporaryOnSignalsTest, ASignalDuringWritesRemovesTheirTemporariesAndEndsTheProgram) {
+  struct Case {
+    int signal_number;
+    int writers;  // threads writing at once, as batch work does
+  };
+  for (const Case c : {Case{SIGINT, 1}, Case{SIGTERM, 1}, Case{SIGTERM, 3}}) {
+    const int signal_number = c.signal_number;
+    SCOPED_TRACE(::testing::Message() << signal_number << " with " << c.writers << " writers");
     testing::TempDir dir;
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -41,11 +47,16 @@ TEST(RemoveTemporaryOnSignalsTest, ASignalDuringAWriteRemovesTheTemporaryAndEnds
       const std::vector<BytePiece> pieces(
           32, BytePiece(static_cast<const std::uint8_t*>(zeros), kPieceSize));
       std::thread watcher([&] {
-        while (!HasTemporary(dir.path())) std::this_thread::yield();
+        while (TemporaryCount(dir.path()) < c.writers) std::this_thread::yield();
         ::kill(::getpid(), signal_number);
       });
       watcher.detach();
-      WriteFileSafely(dir.File("out.bmp"), pieces);
+      for (int i = 1; i < c.writers; ++i) {
+        std::thread([&, i] {
+          WriteFileSafely(dir.File("out" + std::to_string(i)), pieces);
+        }).detach();
+      }
+      WriteFileSafely(dir.File("out0"), pieces);
       ::_exit(3);
     }
     int status = 0;
