@@ -46,6 +46,26 @@ void ItemScene::LoadItem(const std::string& file) {
   item_loaded_ = true;
 }
 
+void ItemScene::ReloadItem() {
+  if (!item_loaded_) return;
+  TBitmap32 read;
+  ReadItemImage(item_file_, read);
+  TBitmap32& shown = item_layer_->Bitmap;
+  TBitmap32& loaded = original_layer_->Bitmap;
+  // The new shown pixels are made aside, so that nothing changes until every
+  // allocation has succeeded.
+  TBitmap32 next;
+  if (shown.DrawMode == TDrawMode::dmTransparent) {
+    next = read;
+  } else {
+    const PartialHue hue{hues_, partial_hue_.value_or(0)};
+    PrepareShownImage(read, next, partial_hue_ ? &hue : nullptr);
+  }
+  shown.TakePixels(std::move(next));
+  loaded.TakePixels(std::move(read));
+  PlaceItemLayer();
+}
+
 void ItemScene::PlaceItemLayer() {
   const TBitmap32& shown = item_layer_->Bitmap;
   item_layer_->Location = {offset_x_, offset_y_, offset_x_ + shown.Width(),

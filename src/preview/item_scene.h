@@ -74,6 +74,15 @@ class ItemScene {
   // first, so it stays that even when reading fails.
   void LoadItem(const std::string& file);
 
+  // The reload, for a current item file that changed on disk: reads it again and
+  // shows it with the user's state kept. The loaded image takes the new pixels;
+  // in dmBlend the shown image is rebuilt from them as the hue change does, with
+  // PartialHueNumber(); in dmTransparent it is the file as read. The shown image
+  // keeps its drawing properties (draw mode, MasterAlpha) and the layer its
+  // offsets, re-placed for the new size. Does nothing unless an item is loaded.
+  // Raises the readers' Errors; the scene is then unchanged.
+  void ReloadItem();
+
   // The item layer's rectangle from the offsets and the shown image's size.
   void SetOffsetX(int x) { offset_x_ = x; }
   void SetOffsetY(int y) { offset_y_ = y; }
