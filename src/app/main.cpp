@@ -4,6 +4,7 @@
 #include "app/application_setup.h"
 #include "app/body_images.h"
 #include "app/hue_browser.h"
+#include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
 #include "app/tform1.h"
 #include "colour/hue_table.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   tarvelin::QtUserDialogs dialogs;
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
   tarvelin::HueBrowser hue_browser(Form1);
+  tarvelin::ItemFileWatch watch(Form1);
   Form1.show();
   return application.exec();
 }
