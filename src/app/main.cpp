@@ -4,6 +4,7 @@
 #include "app/application_setup.h"
 #include "app/body_images.h"
 #include "app/hue_browser.h"
+#include "app/item_drop.h"
 #include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
 #include "app/tform1.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
   tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::ItemFileWatch watch(Form1);
+  tarvelin::ItemDrop drop(Form1);
   Form1.show();
   return application.exec();
 }
