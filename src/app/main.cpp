@@ -7,6 +7,7 @@
 #include "app/item_drop.h"
 #include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
+#include "app/recent_files.h"
 #include "app/tform1.h"
 #include "colour/hue_table.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::ItemFileWatch watch(Form1);
   tarvelin::ItemDrop drop(Form1);
+  tarvelin::RecentFiles recent(Form1);
   Form1.show();
   return application.exec();
 }
