@@ -27,6 +27,8 @@ ItemFileWatch::ItemFileWatch(TForm1& form, ReloadTiming timing) : form_(form), t
     SetWatching(on);
   });
 
+  // Precise: a coarse timer may fire 5 % late, a frame's worth of the settle time.
+  settle_timer_.setTimerType(Qt::PreciseTimer);
   settle_timer_.setSingleShot(true);
   settle_timer_.setInterval(timing_.settle);
   retry_timer_.setSingleShot(true);

@@ -51,18 +51,22 @@ void ItemScene::ReloadItem() {
   TBitmap32 read;
   ReadItemImage(item_file_, read);
   TBitmap32& shown = item_layer_->Bitmap;
-  TBitmap32& loaded = original_layer_->Bitmap;
-  // The new shown pixels are made aside, so that nothing changes until every
-  // allocation has succeeded.
-  TBitmap32 next;
   if (shown.DrawMode == TDrawMode::dmTransparent) {
-    next = read;
+    TBitmap32 as_read = read;
+    shown.TakePixels(std::move(as_read));
   } else {
+    // Into the shown image's own buffer, which an item of the same size reuses;
+    // the step raises only while sizing it, before any change.
+    const TDrawMode mode = shown.DrawMode;
+    const std::uint8_t alpha = shown.MasterAlpha;
+    const TColor32 outer = shown.OuterColor;
     const PartialHue hue{hues_, partial_hue_.value_or(0)};
-    PrepareShownImage(read, next, partial_hue_ ? &hue : nullptr);
+    PrepareShownImage(read, shown, partial_hue_ ? &hue : nullptr);
+    shown.DrawMode = mode;
+    shown.MasterAlpha = alpha;
+    shown.OuterColor = outer;
   }
-  shown.TakePixels(std::move(next));
-  loaded.TakePixels(std::move(read));
+  original_layer_->Bitmap.TakePixels(std::move(read));
   PlaceItemLayer();
 }
 
