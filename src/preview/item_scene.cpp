@@ -48,6 +48,7 @@ void ItemScene::LoadItem(const std::string& file) {
 
 void ItemScene::ReloadItem() {
   if (!item_loaded_) return;
+  ++shown_revision_;
   TBitmap32 read;
   ReadItemImage(item_file_, read);
   TBitmap32& shown = item_layer_->Bitmap;

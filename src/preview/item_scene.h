@@ -56,7 +56,7 @@ class ItemScene {
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
-  // Grows with each step that may change the shown image (LoadItem,
+  // Grows with each step that may change the shown image (LoadItem, ReloadItem,
   // SetMasterAlpha, ApplyHueChange, ToggleDrawMode), failed ones included: an
   // unchanged count means the shown image is as it was.
   std::uint64_t ShownRevision() const { return shown_revision_; }

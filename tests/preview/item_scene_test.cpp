@@ -137,7 +137,9 @@ TEST_F(ItemSceneTest, ReloadInBlendRebuildsTheShownImageWithTheUsersState) {
   scene_.ApplyHueChange(1);
   scene_.SetMasterAlpha(90);
   WriteItem(BitmapOf(4, {kBlue, kWhite, kGrey, kRed}));
+  const std::uint64_t revision = scene_.ShownRevision();
   scene_.ReloadItem();
+  EXPECT_GT(scene_.ShownRevision(), revision) << "a preview on the old image cannot be taken back";
 
   // The pixels a fresh load of the new file and the same hue change give.
   ItemScene redone(hues_, Bodies(), kOpaqueBlack);
