@@ -44,12 +44,13 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<std:
              static_cast<std::streamsize>(bytes.size()));
 }
 
-// Greys to recolour, mixed with colours and near-black and near-white to key out.
-inline TBitmap32 ItemArt() {
+// Greys to recolour, mixed with colours and near-black and near-white to key
+// out; another seed shifts the pattern, for another version of the item.
+inline TBitmap32 ItemArt(int seed = 0) {
   TBitmap32 item(kItemSide, kItemSide);
   for (int y = 0; y < kItemSide; ++y) {
     for (int x = 0; x < kItemSide; ++x) {
-      const auto v = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+      const auto v = static_cast<std::uint8_t>(((x + seed) ^ y) & 0xFF);
       item.SetPixel(x, y,
                     (x / 64 + y / 64) % 3 == 0 ? Color32(v, 40, 200, 255) : Color32(v, v, v, 255));
     }

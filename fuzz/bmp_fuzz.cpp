@@ -7,10 +7,11 @@
 
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
+#include "fuzz_limits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    tarvelin::DecodeBmp(std::span<const std::uint8_t>(data, size));
+    tarvelin::DecodeBmp(std::span<const std::uint8_t>(data, size), tarvelin::kFuzzMaxPixels);
   } catch (const tarvelin::Error&) {
   }
   return 0;

@@ -11,6 +11,7 @@
 
 #include "base/error.h"
 #include "files/png/png_reader.h"
+#include "fuzz_limits.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::vector<std::uint8_t> WithRightCrcs(const std::uint8_t* data, std::size_t si
 
 void Decode(const std::uint8_t* data, std::size_t size) {
   try {
-    tarvelin::DecodePng({data, size});
+    tarvelin::DecodePng({data, size}, tarvelin::kFuzzMaxPixels);
   } catch (const tarvelin::Error&) {
   }
 }

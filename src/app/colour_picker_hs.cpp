@@ -31,8 +31,11 @@ void ColorPickerHS::Select(HueSaturation selection, TColor32 colour) {
 }
 
 void ColorPickerHS::PickAt(QPointF at) {
-  const HueSaturation selection{std::clamp(at.x() / width(), 0.0, 1.0),
-                                1 - std::clamp(at.y() / height(), 0.0, 1.0)};
+  // Clamped to the field's outermost pixels, so that a drag past an edge picks
+  // what a click on that edge picks.
+  const double x = std::clamp(at.x(), 0.0, std::max(width() - 1.0, 0.0));
+  const double y = std::clamp(at.y(), 0.0, std::max(height() - 1.0, 0.0));
+  const HueSaturation selection{x / width(), 1 - y / height()};
   Select(selection, HueSaturationColour(selection));
 }
 

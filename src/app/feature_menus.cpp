@@ -33,4 +33,13 @@ QMenu* ViewMenu(QMainWindow& window) { return MenuNamed(window, "mnView", "Zobra
 
 QMenu* ClientMenu(QMainWindow& window) { return MenuNamed(window, "mnClient", "Klient"); }
 
+void AddToFileMenu(QMenu& file_menu, QAction* action) {
+  constexpr char kSeparatorName[] = "mnFileFeatures";
+  bool parted = false;
+  for (const QAction* existing : file_menu.actions())
+    parted |= existing->objectName() == kSeparatorName;
+  if (!parted) file_menu.addSeparator()->setObjectName(kSeparatorName);
+  file_menu.addAction(action);
+}
+
 }  // namespace tarvelin

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "app/bitmap_image.h"
+#include "app/framed_group_box.h"
 #include "app/tform1.h"
 #include "image/hue_strip.h"
 #include "preview/view_geometry.h"
@@ -152,7 +153,7 @@ void TForm1::CreateControls() {
   Image3 = Place(new LayeredImageView(kHueStripWidth, kHueStripHeight, face, client), "Image3", 16,
                  408, kHueStripWidth, kHueStripHeight);
 
-  GroupBox1 = Place(new QGroupBox(" Barva pozadí ", client), "GroupBox1", 245, 367, 102, 58);
+  GroupBox1 = Place(new FramedGroupBox(" Barva pozadí ", client), "GroupBox1", 245, 367, 102, 58);
   GroupBox1->setToolTip("Vyberte barvu pozadí");
   ColorPicker = Place(new ColorPickerHS(GroupBox1), "ColorPicker", 1, 16, 100, 41);
   ColorPicker->setToolTip("Vyberte barvu pozadí");

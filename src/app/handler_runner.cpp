@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <new>
 #include <utility>
 
 #include "base/error.h"
@@ -44,6 +45,8 @@ void HandlerRunner::ShowError(const std::exception_ptr& error) {
   std::string message;
   try {
     std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    message = kNotEnoughMemory;
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {

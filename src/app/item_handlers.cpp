@@ -42,6 +42,7 @@ void TForm1::LoadItemFile(const std::string& name) {
   UpX->setEnabled(true);
   UpY->setEnabled(true);
   if (hues_.HuesLoaded()) CheckBox->setEnabled(true);
+  emit ItemFileLoaded();
 }
 
 void TForm1::mnOpenClick() { btnLoadClick(); }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <optional>
 
 #include "app/application_setup.h"
 #include "app/body_images.h"
 #include "app/game_view_feature.h"
 #include "app/hue_browser.h"
+#include "app/item_drop.h"
+#include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
+#include "app/recent_files.h"
+#include "app/startup_item.h"
 #include "app/tform1.h"
 #include "colour/hue_table.h"
 
@@ -18,6 +23,13 @@ int main(int argc, char** argv) {
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
   tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::GameViewFeature game_view(Form1);
+  tarvelin::RecentFiles recent(Form1);
+  tarvelin::ItemFileWatch watch(Form1);
+  tarvelin::ItemDrop drop(Form1);
+  std::optional<tarvelin::StartupItem> startup_item;
+  if (const auto item = tarvelin::ItemArgument(QCoreApplication::arguments())) {
+    startup_item.emplace(Form1, *item);
+  }
   Form1.show();
   return application.exec();
 }

@@ -2,8 +2,12 @@
 #include "app/picture_preview_dialog.h"
 
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QSettings>
+#include <QTreeView>
 
 #include "app/bitmap_image.h"
 #include "files/item_reader.h"
@@ -14,6 +18,10 @@ namespace {
 
 constexpr int kPreviewSide = 160;
 
+// Wide enough for the list's columns fitted to typical entries ("180.5 KiB",
+// "Windows BMP image", a date and time) beside the preview.
+constexpr QSize kDefaultSize(840, 440);
+
 // Qt's form of a filter: the patterns in parentheses after the description.
 QString NameFilter(const PictureFilter& filter) {
   return filter.description + " (" + filter.patterns + ")";
@@ -22,7 +30,10 @@ QString NameFilter(const PictureFilter& filter) {
 }  // namespace
 
 PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidget* parent)
-    : QFileDialog(parent, settings.title), preview_(new QLabel(this)) {
+    : QFileDialog(parent, settings.title),
+      size_key_(settings.kind == PictureDialogKind::kOpen ? "dialogs/open/size"
+                                                          : "dialogs/save/size"),
+      preview_(new QLabel(this)) {
   // The preview needs the widget-based dialog's layout.
   setOption(QFileDialog::DontUseNativeDialog);
   if (settings.kind == PictureDialogKind::kOpen) {
@@ -51,6 +62,29 @@ PicturePreviewDialog::PicturePreviewDialog(const TPictureDialog& settings, QWidg
     grid->addWidget(preview_, 0, grid->columnCount(), grid->rowCount(), 1);
   }
   connect(this, &QFileDialog::currentChanged, this, &PicturePreviewDialog::ShowPreview);
+  // The folder's entries arrive after the dialog is made.
+  if (auto* model = findChild<QFileSystemModel*>()) {
+    connect(model, &QFileSystemModel::directoryLoaded, this,
+            &PicturePreviewDialog::FitColumnsToEntries);
+  }
+  const QSize saved = QSettings().value(size_key_).toSize();
+  resize(saved.isValid() ? saved : kDefaultSize);
+  const QStringList proposed = selectedFiles();
+  if (!proposed.isEmpty()) ShowPreview(proposed.front());
+}
+
+void PicturePreviewDialog::done(int result) {
+  QSettings().setValue(size_key_, size());
+  QFileDialog::done(result);
+}
+
+void PicturePreviewDialog::FitColumnsToEntries() {
+  // Size, type and date; the name column keeps the width the user gives it.
+  if (auto* list = findChild<QTreeView*>("treeView")) {
+    for (int column = 1; column < list->header()->count(); ++column) {
+      list->resizeColumnToContents(column);
+    }
+  }
 }
 
 void PicturePreviewDialog::StoreChoice(TPictureDialog& settings) const {

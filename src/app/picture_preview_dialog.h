@@ -9,8 +9,10 @@
 namespace tarvelin {
 
 // A file dialog of the picture kind: beside the file list it shows a preview of
-// the selected file as the item reader reads it. A file that cannot be read
-// shows no preview and no error.
+// the selected file as the item reader reads it, from the proposed file on. A
+// file that cannot be read shows no preview and no error. It opens at the size
+// the user last gave a dialog of its kind, or else at one where the list's
+// columns, each as wide as its entries, fit beside the preview.
 class PicturePreviewDialog : public QFileDialog {
   Q_OBJECT
 
@@ -21,9 +23,15 @@ class PicturePreviewDialog : public QFileDialog {
   // Stores the confirmed path and the selected filter in settings.
   void StoreChoice(TPictureDialog& settings) const;
 
+  // Closes the dialog as QFileDialog does, remembering its size for the next
+  // dialog of its kind.
+  void done(int result) override;
+
  private:
   void ShowPreview(const QString& path);
+  void FitColumnsToEntries();
 
+  QString size_key_;
   QLabel* preview_;
 };
 

@@ -120,6 +120,11 @@ class TForm1 : public QMainWindow {
   UserDialogs& Dialogs() { return dialogs_; }
   HueTable& Hues() { return hues_; }
 
+ signals:
+  // An item was read from the current item file by LoadItemFile, however the
+  // load was started; the features that follow the loaded file listen.
+  void ItemFileLoaded();
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -15,6 +15,9 @@ class Error : public std::runtime_error {
 // The message of a read that ends before the bytes it needs.
 inline constexpr const char* kStreamReadError = "Stream read error";
 
+// The message the front ends show when an allocation fails (std::bad_alloc).
+inline constexpr const char* kNotEnoughMemory = "Not enough memory to complete the operation";
+
 // "Cannot open file "<path>". <reason>", the reason being the system's text for errno_value.
 Error CannotOpenFileError(const std::string& path, int errno_value);
 

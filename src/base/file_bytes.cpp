@@ -13,11 +13,14 @@
 namespace tarvelin {
 
 FileBytes::FileBytes(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK keeps a pipe without a writer from hanging the open. What is not a
+  // regular file (a pipe, a device) counts as empty, as devices report.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) throw CannotOpenFileError(path, errno);
   struct stat status {};
   int failure = 0;
-  if (::fstat(fd_, &status) != 0) {
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::fstat(fd_, &status) != 0) {
     failure = errno;
   } else if (S_ISDIR(status.st_mode)) {
     // Opening a folder for reading succeeds on POSIX systems; it is still no file.
@@ -27,7 +30,7 @@ FileBytes::FileBytes(const std::string& path) : path_(path) {
     ::close(fd_);
     throw CannotOpenFileError(path, failure);
   }
-  size_ = static_cast<std::uint64_t>(status.st_size);
+  size_ = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
 }
 
 FileBytes::~FileBytes() { ::close(fd_); }

@@ -12,14 +12,14 @@ namespace tarvelin {
 // A file opened for reading, closed when the object goes.
 class FileBytes {
  public:
-  // Opens path. Raises "Cannot open file "<path>". <reason>" when it cannot be
-  // opened or is a folder.
+  // Opens path without waiting (a pipe without a writer does not hang). Raises
+  // "Cannot open file "<path>". <reason>" when it cannot be opened or is a folder.
   explicit FileBytes(const std::string& path);
   ~FileBytes();
   FileBytes(const FileBytes&) = delete;
   FileBytes& operator=(const FileBytes&) = delete;
 
-  // The file's size when it was opened.
+  // The file's size when it was opened; 0 for what is not a regular file.
   std::uint64_t Size() const { return size_; }
 
   // Reads up to out.size() bytes from offset into out and returns how many it

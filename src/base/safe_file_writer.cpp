@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -19,6 +22,40 @@ namespace tarvelin {
 namespace {
 
 constexpr std::size_t kMaxTempBaseLength = NAME_MAX - 10;  // room for ".", "." and 8 letters
+
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMaxLinkHops = 40;
+
+// The names of the temporary files being written, kept where a signal handler
+// can reach them without allocating. Several threads may write at once (batch
+// work), so each write takes a slot of its own; a write that finds none free
+// goes unpublished and only loses the clean-up on a signal.
+enum PendingState : int { kFree, kFilling, kPublished };
+struct PendingTemp {
+  std::atomic<int> state{kFree};
+  char name[PATH_MAX];
+};
+constexpr int kPendingSlots = 64;
+PendingTemp pending_temps[kPendingSlots];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Publishes name in a free slot; returns the slot, or -1 when none is free.
+int PublishPendingTemp(const std::string& name) {
+  if (name.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kPendingSlots; ++slot) {
+    int expected = kFree;
+    if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
+    std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
+    pending_temps[slot].state.store(kPublished);
+    return slot;
+  }
+  return -1;
+}
+
+void WithdrawPendingTemp(int& slot) {
+  if (slot >= 0) pending_temps[slot].state.store(kFree);
+  slot = -1;
+}
 
 Error StreamWriteError() { return Error("Stream write error"); }
 
@@ -53,11 +90,18 @@ class TempFile {
     if (fd_ < 0) {
       error_ = errno;
       name_.clear();
+      return;
     }
+    // Published only once the file is ours, so that a signal never removes a file
+    // of the same name that another program made.
+    pending_slot_ = PublishPendingTemp(name_);
   }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!name_.empty()) ::unlink(name_.c_str());
+    if (!name_.empty()) {
+      ::unlink(name_.c_str());
+      WithdrawPendingTemp(pending_slot_);
+    }
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
@@ -71,6 +115,7 @@ class TempFile {
   bool RenameTo(const std::string& target) {
     if (::rename(name_.c_str(), target.c_str()) != 0) return false;
     name_.clear();
+    WithdrawPendingTemp(pending_slot_);
     return true;
   }
 
@@ -78,48 +123,94 @@ class TempFile {
   std::string name_;
   int fd_ = -1;
   int error_ = 0;
+  int pending_slot_ = -1;
 };
 
-// Where the bytes go: what a symbolic link points to, so the link survives,
-// or path itself when it does not resolve (a new file, a dangling link).
-std::string ReplacedPath(const std::string& path) {
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string result(resolved);
-  std::free(resolved);
-  return result;
+// Where the new file goes. An existing file is replaced where it really is, so
+// that the symbolic links to it survive. A missing one is made at the end of the
+// chain of links that path may start, so that a dangling link gets the file it
+// names; a chain that loops is left for the creating to refuse.
+std::string ReplacedPath(const std::string& path, bool exists) {
+  if (exists) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+  }
+  std::string target = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    const std::string link = std::filesystem::read_symlink(target, error).string();
+    if (error) break;
+    const std::size_t slash = target.rfind('/');
+    target = link.starts_with('/') || slash == std::string::npos
+                 ? link
+                 : target.substr(0, slash + 1) + link;
+  }
+  return target;
+}
+
+std::uint64_t TotalSize(std::span<const BytePiece> pieces) {
+  std::uint64_t total = 0;
+  for (const BytePiece bytes : pieces) total += bytes.size();
+  return total;
 }
 
 // For a target that cannot be replaced by a new file (a device, a pipe, a file
-// in a folder where no new file may be made): the bytes go into it directly, as
-// plain creating would, since no safer way exists there.
+// in a folder where no new file may be made, a file with several names): the
+// bytes go into it directly. A regular file first gets room for all of them,
+// so that a full disk fails before any old byte is lost.
 void WriteInPlace(const FileDescriptor& fd, bool regular, std::span<const BytePiece> pieces) {
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw StreamWriteError();
-  if (regular && ::ftruncate(fd.get(), 0) != 0) throw StreamWriteError();
+  if (!regular) {
+    WriteAll(fd.get(), pieces);
+    return;
+  }
+  const std::uint64_t size = TotalSize(pieces);
+  if (size > 0 && ::posix_fallocate(fd.get(), 0, static_cast<off_t>(size)) != 0) {
+    throw StreamWriteError();
+  }
   WriteAll(fd.get(), pieces);
+  if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) throw StreamWriteError();
+}
+
+// Gives the new file the old one's owner and group as far as the process may.
+// Only root may give a file away; anyone may give it a group they are in. What
+// may not be given stays the user's own, which a file they may replace allows.
+void KeepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  (void)ignored;
 }
 
 }  // namespace
 
+void RemovePendingTemporary() {
+  for (PendingTemp& pending : pending_temps) {
+    if (pending.state.load() == kPublished) ::unlink(pending.name);
+  }
+}
+
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces) {
   if (path.empty()) throw CannotCreateFileError(path, ENOENT);
-  const std::string target = ReplacedPath(path);
 
   // Opening for writing without truncating asks the system whether the user may
   // write an existing target, which the rename below would not ask. O_NONBLOCK
   // keeps a pipe without a reader from hanging the open.
-  const FileDescriptor existing(
-      ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor existing(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat existing_stat {};
   if (existing.valid()) {
     if (::fstat(existing.get(), &existing_stat) != 0) throw CannotCreateFileError(path, errno);
   } else if (errno != ENOENT) {
     throw CannotCreateFileError(path, errno);
   }
+  const std::string target = ReplacedPath(path, existing.valid());
   const bool regular = existing.valid() && S_ISREG(existing_stat.st_mode);
-  if (existing.valid() && !regular) {
-    WriteInPlace(existing, false, pieces);
+  // A rename would part a file with several names from the others.
+  if (existing.valid() && (!regular || existing_stat.st_nlink > 1)) {
+    WriteInPlace(existing, regular, pieces);
     return;
   }
 
@@ -134,8 +225,12 @@ void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces)
     }
     throw CannotCreateFileError(path, temp.error());
   }
-  if (regular && ::fchmod(temp.fd(), existing_stat.st_mode & 0777) != 0) {
-    throw CannotCreateFileError(path, errno);
+  if (regular) {
+    // The owner first: changing it may clear mode bits.
+    KeepOwner(temp.fd(), existing_stat);
+    if (::fchmod(temp.fd(), existing_stat.st_mode & 0777) != 0) {
+      throw CannotCreateFileError(path, errno);
+    }
   }
   WriteAll(temp.fd(), pieces);
   if (::fsync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();

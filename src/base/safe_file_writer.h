@@ -15,12 +15,20 @@ using BytePiece = std::span<const std::uint8_t>;
 // Writes the pieces, one after the other, as the file at path. The bytes go to
 // a new file in the same folder that is renamed over path only once complete
 // and flushed, so a failure never harms an existing file and leaves no
-// temporary behind. A replaced file keeps its permission bits; a symbolic link
-// keeps pointing at the new file. Where no new file can be put in its place (a
-// device or pipe, or a writable file in a folder that takes no new files) the
-// bytes go straight into it.
+// temporary behind. A replaced file keeps its permission bits, and its owner
+// and group as far as the process may give them; a symbolic link keeps pointing
+// at the new file, and a dangling one gets the file it names. Where no new file
+// can be put in its place (a device or pipe, a writable file in a folder that
+// takes no new files, a file with several names) the bytes go straight into it,
+// a regular file having first been given room for all of them so that a full
+// disk leaves it as it was.
 // Raises "Cannot create file "<path>". <reason>" when path cannot be created or
 // the user may not write it, and "Stream write error" when writing fails.
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
+
+// Removes the temporary files of the WriteFileSafely calls in progress, on
+// every thread. Async-signal-safe: for a handler of a signal that ends the program while
+// it writes.
+void RemovePendingTemporary();
 
 }  // namespace tarvelin

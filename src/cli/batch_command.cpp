@@ -12,6 +12,7 @@
 #include "cli/batch_run.h"
 #include "cli/commands.h"
 #include "cli/hue_file.h"
+#include "cli/message_paths.h"
 
 namespace tarvelin {
 
@@ -36,7 +37,7 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   std::string error;
   const std::optional<BatchOptions> options = ParseBatchOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli batch: " << error << "\n\n" << kBatchUsage;
+    err << "tarvelin-cli batch: " << TerminalText(error) << "\n\n" << kBatchUsage;
     return 2;
   }
   const std::vector<BatchItem> items =
@@ -55,16 +56,17 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
              if (progress) err << kClearLine;
              if (!outcome.empty()) {
                ++failed;
-               err << items[index].input << ": " << outcome << "\n";
+               err << TerminalText(items[index].input) << ": " << TerminalText(outcome) << "\n";
              }
              if (progress) {
                err << index + 1 << "/" << items.size() << " "
-                   << std::filesystem::path(items[index].output).filename().string() << std::flush;
+                   << TerminalText(std::filesystem::path(items[index].output).filename().string())
+                   << std::flush;
              }
            });
   if (progress) err << kClearLine << std::flush;
   out << items.size() - failed << " of " << items.size() << " items written to "
-      << options->out_folder;
+      << TerminalText(options->out_folder);
   if (failed != 0) out << ", " << failed << " failed";
   out << "\n";
   return failed == 0 ? 0 : 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch_options.h"
 
+#include "cli/message_paths.h"
+
 #include <algorithm>
 #include <set>
 
@@ -82,7 +84,8 @@ std::optional<BatchOptions> ParseBatchOptions(const CommandArgs& args, std::stri
     error = "--alpha writes RGBA PNG files, so it needs --format png";
   }
   if (!error.empty()) return std::nullopt;
-  options.out_folder = *out_folder;
+  options.out_folder = AbsolutePath(*out_folder);
+  for (std::string& input : options.inputs) input = AbsolutePath(input);
   options.render = std::move(*render);
   return options;
 }

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "cli/commands.h"
 #include "cli/hue_option.h"
+#include "cli/message_paths.h"
 #include "colour/hue_table.h"
 #include "files/item_reader.h"
 #include "preview/game_check.h"
@@ -78,7 +79,8 @@ std::optional<CheckOptions> ParseCheckOptions(const CommandArgs& args, std::stri
     error = "--hues and --hue go together";
   }
   if (!error.empty()) return std::nullopt;
-  options.item_file = *item_file;
+  options.item_file = AbsolutePath(*item_file);
+  if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
   return options;
 }
 
@@ -149,7 +151,7 @@ int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   std::string error;
   const std::optional<CheckOptions> options = ParseCheckOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli check: " << error << "\n\n" << kCheckUsage;
+    err << "tarvelin-cli check: " << TerminalText(error) << "\n\n" << kCheckUsage;
     return 2;
   }
   TBitmap32 loaded;

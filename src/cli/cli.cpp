@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
+#include <new>
 #include <ostream>
 
 #include "base/error.h"
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 
 namespace tarvelin {
 
@@ -67,11 +69,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
       return command.run(CommandArgs(args.begin() + 1, args.end()), out, err);
     } catch (const Error& error) {
-      err << FormatErrorMessage(error.what()) << "\n";
+      err << TerminalText(FormatErrorMessage(error.what())) << "\n";
+      return 1;
+    } catch (const std::bad_alloc&) {
+      err << FormatErrorMessage(kNotEnoughMemory) << "\n";
       return 1;
     }
   }
-  err << "tarvelin-cli: unknown command \"" << args[0] << "\"\n\n" << kUsage;
+  err << "tarvelin-cli: unknown command \"" << TerminalText(args[0]) << "\"\n\n" << kUsage;
   return 2;
 }
 

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/item_reader.h"
 #include "image/bitmap32.h"
@@ -14,8 +15,8 @@ int DecodeCommand(const CommandArgs& args, std::ostream&, std::ostream& err) {
     return 2;
   }
   TBitmap32 image;
-  ReadItemImage(args[0], image);
-  WriteBmp32File(image, args[1]);
+  ReadItemImage(AbsolutePath(args[0]), image);
+  WriteBmp32File(image, AbsolutePath(args[1]));
   return 0;
 }
 

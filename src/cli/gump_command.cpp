@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 #include "colour/hue_table.h"
 #include "files/bmp/bmp_writer.h"
 #include "gumps/gump_art.h"
@@ -79,9 +80,10 @@ std::optional<GumpOptions> ParseGumpOptions(const CommandArgs& args, std::string
     error = "--full applies the hue of --hue";
   }
   if (!error.empty()) return std::nullopt;
-  options.client = *client;
+  options.client = AbsolutePath(*client);
   options.id = *Count(positional[0]);
-  options.out_file = positional[1];
+  options.out_file = AbsolutePath(positional[1]);
+  if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
   if (hue) options.hue = Count(*hue);
   return options;
 }
@@ -107,7 +109,7 @@ int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<GumpOptions> options = ParseGumpOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli gump: " << error << "\n\n" << kGumpUsage;
+    err << "tarvelin-cli gump: " << TerminalText(error) << "\n\n" << kGumpUsage;
     return 2;
   }
   std::optional<GameHue> hue;

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/integer_argument.h"
+#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "files/png/png_writer.h"
 #include "sheet/gui_session.h"
@@ -45,8 +46,8 @@ std::optional<HueSheetOptions> ParseHueSheetOptions(const CommandArgs& args, std
     error = "the hue sheet is a PNG, so OUT_FILE must end in .png";
   }
   if (!error.empty()) return std::nullopt;
-  options.hues_file = files[0];
-  options.out_file = files[1];
+  options.hues_file = AbsolutePath(files[0]);
+  options.out_file = AbsolutePath(files[1]);
   return options;
 }
 
@@ -71,7 +72,7 @@ int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   std::string error;
   const std::optional<HueSheetOptions> options = ParseHueSheetOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli hue-sheet: " << error << "\n\n" << kHueSheetUsage;
+    err << "tarvelin-cli hue-sheet: " << TerminalText(error) << "\n\n" << kHueSheetUsage;
     return 2;
   }
   const HueTable table = ReadHueFile(options->hues_file);
@@ -81,7 +82,7 @@ int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   if (from && options->to) to = HueBound("--to", *options->to, count, error);
   if (from && to && *from > *to) error = "--from must not come after --to";
   if (!error.empty()) {
-    err << "tarvelin-cli hue-sheet: " << error << "\n";
+    err << "tarvelin-cli hue-sheet: " << TerminalText(error) << "\n";
     return 2;
   }
   const GuiSession gui;

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 #include "colour/hue_filter.h"
 #include "colour/hue_table.h"
 
@@ -28,6 +29,7 @@ int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     err << "Usage: tarvelin-cli hues HUES_FILE [--filter TEXT]\n";
     return 2;
   }
+  file = AbsolutePath(file);
   HueTable table;
   table.LoadHues(file);
   if (!table.HuesLoaded()) throw CannotOpenFileError(file, ENOENT);

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
@@ -16,7 +17,7 @@ int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   std::string error;
   const std::optional<RenderOptions> options = ParseRenderOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli render: " << error << "\n\n" << kRenderUsage;
+    err << "tarvelin-cli render: " << TerminalText(error) << "\n\n" << kRenderUsage;
     return 2;
   }
   WritePicture(RenderPicture(*options), options->out_file, FormatOfFileName(options->out_file),

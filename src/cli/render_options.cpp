@@ -6,6 +6,7 @@
 #include "cli/argument_scan.h"
 #include "cli/hue_option.h"
 #include "cli/integer_argument.h"
+#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 
 namespace tarvelin {
@@ -122,6 +123,7 @@ std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
     error = "--full-hue needs a hue: give --hues and --hue";
   }
   if (!error.empty()) return std::nullopt;
+  if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
   return options;
 }
 
@@ -135,8 +137,8 @@ std::optional<RenderOptions> ParseRenderOptions(const CommandArgs& args, std::st
     error = "--alpha writes an RGBA PNG, so OUT_FILE must end in .png";
   }
   if (!error.empty()) return std::nullopt;
-  options->item_file = files[0];
-  options->out_file = files[1];
+  options->item_file = AbsolutePath(files[0]);
+  options->out_file = AbsolutePath(files[1]);
   return options;
 }
 

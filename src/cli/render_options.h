@@ -12,7 +12,8 @@
 namespace tarvelin {
 
 // What `tarvelin-cli render` is asked to do: the window state to reach after
-// loading item_file, and which picture to write to out_file.
+// loading item_file, and which picture to write to out_file. The paths are
+// absolute.
 struct RenderOptions {
   std::string item_file;
   std::string out_file;

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "cli/commands.h"
+#include "cli/message_paths.h"
 #include "colour/colour_word.h"
 #include "colour/hue_table.h"
 #include "image/hue_number.h"
@@ -22,9 +23,10 @@ int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     err << "Usage: tarvelin-cli shades HUES_FILE N   (N an integer)\n";
     return 2;
   }
+  const std::string hues_file = AbsolutePath(args[0]);
   HueTable table;
-  table.LoadHues(args[0]);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(args[0], ENOENT);
+  table.LoadHues(hues_file);
+  if (!table.HuesLoaded()) throw CannotOpenFileError(hues_file, ENOENT);
   const std::int32_t n = IntegerValueOf(args[1]);
   for (int i = 0; i < 32; ++i) {
     const ColorWord15 word = table.HueColor(n, i);

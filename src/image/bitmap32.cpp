@@ -19,10 +19,10 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
 
 }  // namespace
 
-void CheckImageSize(std::int64_t width, std::int64_t height) {
-  if (width > 0 && height > 0 && width > kMaxPixels / height) {
+void CheckImageSize(std::int64_t width, std::int64_t height, std::int64_t max_pixels) {
+  if (width > 0 && height > 0 && width > max_pixels / height) {
     throw Error("The image is too large (" + SizeText(width, height) + " pixels); at most " +
-                std::to_string(kMaxPixels) + " pixels are supported");
+                std::to_string(max_pixels) + " pixels are supported");
   }
 }
 

@@ -95,7 +95,9 @@ class TBitmap32 {
 // Gives every pixel of bitmap alpha 255.
 void MakeOpaque(TBitmap32& bitmap);
 
-// Raises the error for an image of width x height pixels that exceeds kMaxPixels, if it does.
-void CheckImageSize(std::int64_t width, std::int64_t height);
+// Raises the error for an image of width x height pixels that exceeds max_pixels
+// (the program's own limit unless a caller such as a fuzz target sets a smaller
+// one), if it does.
+void CheckImageSize(std::int64_t width, std::int64_t height, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

@@ -48,6 +48,32 @@ void ItemScene::LoadItem(const std::string& file) {
   ++loaded_count_;
 }
 
+void ItemScene::ReloadItem() {
+  if (!item_loaded_) return;
+  ++shown_revision_;
+  TBitmap32 read;
+  ReadItemImage(item_file_, read);
+  TBitmap32& shown = item_layer_->Bitmap;
+  if (shown.DrawMode == TDrawMode::dmTransparent) {
+    TBitmap32 as_read = read;
+    shown.TakePixels(std::move(as_read));
+  } else {
+    // Into the shown image's own buffer, which an item of the same size reuses;
+    // the step raises only while sizing it, before any change.
+    const TDrawMode mode = shown.DrawMode;
+    const std::uint8_t alpha = shown.MasterAlpha;
+    const TColor32 outer = shown.OuterColor;
+    const PartialHue hue{hues_, partial_hue_.value_or(0)};
+    PrepareShownImage(read, shown, partial_hue_ ? &hue : nullptr);
+    shown.DrawMode = mode;
+    shown.MasterAlpha = alpha;
+    shown.OuterColor = outer;
+  }
+  original_layer_->Bitmap.TakePixels(std::move(read));
+  ++loaded_count_;
+  PlaceItemLayer();
+}
+
 void ItemScene::PlaceItemLayer() {
   const TBitmap32& shown = item_layer_->Bitmap;
   item_layer_->Location = {offset_x_, offset_y_, offset_x_ + shown.Width(),

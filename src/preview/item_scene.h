@@ -61,7 +61,7 @@ class ItemScene {
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
-  // Grows with each step that may change the shown image (LoadItem,
+  // Grows with each step that may change the shown image (LoadItem, ReloadItem,
   // SetMasterAlpha, ApplyHueChange, ToggleDrawMode), failed ones included: an
   // unchanged count means the shown image is as it was.
   std::uint64_t ShownRevision() const { return shown_revision_; }
@@ -78,6 +78,15 @@ class ItemScene {
   // 0, 0 and keys the shown image out. The file becomes the current item file
   // first, so it stays that even when reading fails.
   void LoadItem(const std::string& file);
+
+  // The reload, for a current item file that changed on disk: reads it again and
+  // shows it with the user's state kept. The loaded image takes the new pixels;
+  // in dmBlend the shown image is rebuilt from them as the hue change does, with
+  // PartialHueNumber(); in dmTransparent it is the file as read. The shown image
+  // keeps its drawing properties (draw mode, MasterAlpha) and the layer its
+  // offsets, re-placed for the new size. Does nothing unless an item is loaded.
+  // Raises the readers' Errors; the scene is then unchanged.
+  void ReloadItem();
 
   // The item layer's rectangle from the offsets and the shown image's size.
   void SetOffsetX(int x) { offset_x_ = x; }
@@ -148,8 +157,8 @@ class ItemScene {
   std::string item_file_;
   std::optional<std::int32_t> partial_hue_;
   std::uint64_t shown_revision_ = 0;
-  // Raised at each new loaded image, so that the game view knows when its
-  // picture is out of date.
+  // Raised at each new loaded image (LoadItem, ReloadItem), so that the game
+  // view knows when its picture is out of date.
   std::uint64_t loaded_count_ = 0;
   bool game_view_ = false;
   bool game_marks_ = false;

@@ -51,6 +51,19 @@ TEST(ControlEventsTest, RadioGroupClicksOnlyWhenTheSelectionChanges) {
   EXPECT_EQ(group.Button(0)->focusPolicy(), Qt::ClickFocus);
 }
 
+// Sends a mouse event to the picker; QTest would take the point (0, 0) for the middle.
+void SendMouse(ColorPickerHS& picker, QEvent::Type type, QPointF at) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, picker.mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(&picker, &event);
+}
+
+void ClickAt(ColorPickerHS& picker, QPointF at) {
+  SendMouse(picker, QEvent::MouseButtonPress, at);
+  SendMouse(picker, QEvent::MouseButtonRelease, at);
+}
+
 TEST(ControlEventsTest, PickerSelectsUnderThePointerClampedAndFiresOnNewColoursOnly) {
   ColorPickerHS picker(nullptr);
   picker.resize(100, 41);
@@ -63,29 +76,43 @@ TEST(ControlEventsTest, PickerSelectsUnderThePointerClampedAndFiresOnNewColoursO
   EXPECT_EQ(changes.count(), 0);
 
   struct Case {
-    QPoint at;
+    QPointF at;
     TColor32 colour;
   };
   const Case cases[] = {
-      {{100, 0}, Rgb(255, 0, 0)},     // the right edge: hue 1 is red again
-      {{50, 0}, Rgb(0, 255, 255)},    // hue one half
-      {{0, 41}, Rgb(128, 128, 128)},  // bottom edge: grey at lightness one half
+      {{0, 0}, Rgb(255, 0, 0)},     // the top left corner: hue 0, red
+      {{50, 0}, Rgb(0, 255, 255)},  // hue one half
+      // The bottom row: saturation 1/41, the least a click can pick; not grey.
+      {{0, 40}, HueSaturationColour({0, 1.0 / 41})},
   };
   for (const Case& c : cases) {
-    QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, c.at);
-    QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, c.at);
+    ClickAt(picker, c.at);
     EXPECT_EQ(picker.SelectedColor(), c.colour) << c.at.x() << "," << c.at.y();
   }
   EXPECT_EQ(changes.count(), 3);
-  // A drag beyond the field is clamped to its edge.
-  QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, {10, 10});
-  QMouseEvent drag(QEvent::MouseMove, QPointF(-40, -40), picker.mapToGlobal(QPointF(-40, -40)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&picker, &drag);
-  EXPECT_EQ(picker.SelectedColor(), Rgb(255, 0, 0));
-  const int before = changes.count();
-  QApplication::sendEvent(&picker, &drag);
-  EXPECT_EQ(changes.count(), before) << "the same colour again";
+  EXPECT_NE(HueSaturationColour({0, 1.0 / 41}), Rgb(128, 128, 128));
+
+  // A drag beyond the field picks what a click on the nearest pixel of the field picks.
+  const struct {
+    QPointF to;
+    QPointF edge;
+  } drags[] = {
+      {{-40, -40}, {0, 0}},
+      {{500, 500}, {99, 40}},
+      {{50, 100}, {50, 40}},
+      {{150, 20}, {99, 20}},
+  };
+  for (const auto& d : drags) {
+    ClickAt(picker, d.edge);
+    const TColor32 clicked = picker.SelectedColor();
+    SendMouse(picker, QEvent::MouseButtonPress, {10, 10});
+    SendMouse(picker, QEvent::MouseMove, d.to);
+    EXPECT_EQ(picker.SelectedColor(), clicked) << d.to.x() << "," << d.to.y();
+    const int before = changes.count();
+    SendMouse(picker, QEvent::MouseMove, d.to);
+    EXPECT_EQ(changes.count(), before) << "the same colour again";
+    SendMouse(picker, QEvent::MouseButtonRelease, d.to);
+  }
 }
 
 TEST(ControlEventsTest, PickerMarkerIsACircleOfTheSelectedColourOutlinedInBlack) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <new>
 
 #include "base/error.h"
 #include "window_fixture.h"
@@ -17,8 +18,13 @@ TEST(HandlerRunnerTest, ShowsAnEscapedErrorOnceWithTheFullStopRule) {
   HandlerRunner runner(dialogs);
   runner.Run([] { throw Error("Stream read error"); });
   runner.Run([] { throw std::runtime_error("Ends with a stop."); });
+  // A failed allocation says so in the program's words, not as "std::bad_alloc".
+  runner.Run([] { throw std::bad_alloc(); });
+  runner.Run([] { throw std::bad_array_new_length(); });
   runner.Run([] {});
-  EXPECT_EQ(dialogs.errors, (std::vector<QString>{"Stream read error.", "Ends with a stop."}));
+  EXPECT_EQ(dialogs.errors, (std::vector<QString>{"Stream read error.", "Ends with a stop.",
+                                                  "Not enough memory to complete the operation.",
+                                                  "Not enough memory to complete the operation."}));
 }
 
 TEST(HandlerRunnerTest, NestedErrorEndsTheOuterHandlerTooAndIsShownOnce) {

@@ -3,8 +3,13 @@
 #include "app/picture_preview_dialog.h"
 
 #include <QComboBox>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QTreeView>
 
 #include "window_fixture.h"
 
@@ -95,6 +100,51 @@ TEST(PicturePreviewDialogTest, PreviewsReadableFilesAndStaysBlankForOthers) {
   EXPECT_EQ(preview->pixmap().toImage().pixel(0, 0), qRgb(10, 200, 30));
   emit dialog.currentChanged(QString::fromStdString(broken));
   EXPECT_TRUE(preview->pixmap().isNull()) << "no preview and no error";
+}
+
+TEST(PicturePreviewDialogTest, PreviewsTheProposedFileAtOnce) {
+  TempDir dir;
+  const std::string item = dir.File("item.bmp");
+  WriteFile(item, EncodeBmp32(Filled(8, 4, Rgb(10, 200, 30))));
+  PicturePreviewDialog dialog(OpenSettings(QString::fromStdString(item)), nullptr);
+  auto* preview = dialog.findChild<QLabel*>("preview");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->pixmap().size(), QSize(8, 4));
+}
+
+TEST(PicturePreviewDialogTest, OpensWithTheColumnsFittingBesideThePreviewAndKeepsTheSizeGiven) {
+  QSettings().remove("dialogs");
+  TempDir dir;
+  const std::string item = dir.File("item.bmp");
+  WriteFile(item, EncodeBmp32(Filled(200, 230, Rgb(10, 200, 30))));
+  WriteFile(dir.File("other.png"), std::vector<std::uint8_t>(5000, 1));
+  {
+    PicturePreviewDialog dialog(OpenSettings(QString::fromStdString(item)), nullptr);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    ASSERT_TRUE(loaded.wait(5000));
+    QApplication::processEvents();
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible()) << "the detailed list";
+    const QHeaderView* header = list->header();
+    const QAbstractItemView* entries = list;
+    for (int column = 1; column < header->count(); ++column) {
+      EXPECT_GE(header->sectionSize(column), entries->sizeHintForColumn(column))
+          << "column " << column << " cuts its entries";
+    }
+    EXPECT_LE(header->length(), list->viewport()->width()) << "a column is cut off at the side";
+    dialog.resize(700, 500);
+    dialog.reject();
+  }
+  PicturePreviewDialog again(OpenSettings({}), nullptr);
+  EXPECT_EQ(again.size(), QSize(700, 500)) << "the size the user gave the last one";
+  TPictureDialog save = OpenSettings({});
+  save.kind = PictureDialogKind::kSave;
+  PicturePreviewDialog save_dialog(save, nullptr);
+  EXPECT_NE(save_dialog.size(), QSize(700, 500)) << "each kind keeps its own";
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(SceneTest, PickerChangeWaitsForTheNextClickInBodyModeAndRepaintsInColourM
   EXPECT_EQ(Shown(kFigureLeft, kFigureTop), BodyGrey(0));
   Click(f.Image);
   EXPECT_EQ(Shown(kFigureLeft, kFigureTop), kCyan);
-  PickColour({100, 0});
-  EXPECT_EQ(Shown(kFigureLeft, kFigureTop), Rgb(255, 0, 0));
+  PickColour({99, 0});
+  EXPECT_EQ(Shown(kFigureLeft, kFigureTop), Rgb(255, 0, 15));
   EXPECT_EQ(f.Image->View().Color, 0xFF00FFFFu) << "the backdrop keeps the colour of the click";
 }
 

@@ -61,6 +61,18 @@ TEST_F(WindowLayoutTest, ControlsSitWhereTheLayoutPutsThemInCreationOrder) {
   EXPECT_EQ(f.Label4->pos(), QPoint(365, 308));
 }
 
+TEST_F(WindowLayoutTest, TheColourFieldIsFramedOnAllFourSides) {
+  TForm1& f = Start();
+  const QImage box = f.GroupBox1->grab().toImage();
+  // The field covers 1..100 x 16..56; the frame runs just outside it.
+  const QRgb frame = box.pixel(50, 15);
+  EXPECT_NE(frame, box.pixel(50, 14)) << "the top line stands out from the window";
+  for (const QPoint& side :
+       {QPoint(50, 57), QPoint(0, 30), QPoint(101, 30), QPoint(0, 15), QPoint(101, 57)}) {
+    EXPECT_EQ(box.pixel(side), frame) << side.x() << "," << side.y();
+  }
+}
+
 TEST_F(WindowLayoutTest, FirstShownStateAfterStartUp) {
   TForm1& f = Start();
   EXPECT_EQ(f.Label1->text(), "X: 0");

@@ -2,6 +2,7 @@
 #include "colour/hue_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -108,6 +109,19 @@ TEST(HueTableTest, FileThatCannotBeOpenedRaisesCannotOpenFile) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + path + "\". Is a directory");
   }
   EXPECT_FALSE(table.HuesLoaded());
+}
+
+TEST(HueTableTest, APipeWithoutAWriterLoadsAsAnEmptyFileInsteadOfHanging) {
+  TempDir dir;
+  const std::string path = dir.File("hues.mul");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  // A hang fails the test instead of stopping the run.
+  ::alarm(20);
+  HueTable table;
+  table.LoadHues(path);
+  ::alarm(0);
+  EXPECT_TRUE(table.HuesLoaded());
+  EXPECT_EQ(table.HueCount(), 0);
 }
 
 TEST(HueTableTest, ProgramHuesPathIsBesideTheRunningProgram) {

@@ -285,5 +285,18 @@ TEST(DecodeBmp, HostileSizesFailBeforeAllocating) {
             "Stream read error");
 }
 
+TEST(DecodeBmp, ASmallerPixelLimitRefusesWhatTheProgramsLimitAllows) {
+  const std::vector<std::uint8_t> square =
+      BmpBytes({.width = 3, .height = 3, .pixels = std::vector<std::uint8_t>(36)});
+  EXPECT_EQ(DecodeBmp(square, 9).Width(), 3);
+  try {
+    DecodeBmp(square, 8);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The image is too large (3 x 3 pixels); at most 8 pixels are supported");
+  }
+}
+
 }  // namespace
 }  // namespace tarvelin

@@ -135,28 +135,37 @@ TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
 
 TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
   const std::vector<std::uint8_t> old_bytes(100, 0x5A);
+  // How the old file sits: the last two are written in place, not replaced.
+  enum class Place { kPlain, kLockedFolder, kSecondName };
   struct Case {
     const char* name;
     const char* file;  // the target, relative to the folder
     mode_t old_mode;   // of an old file at the target; 0 for none
+    Place place;
     bool limit_file_size;
     const char* reason;  // "" for the "Stream write error"
   };
   const Case cases[] = {
-      {"read-only file", "item.bmp", 0444, false, "Permission denied"},
-      {"missing folder", "missing/item.bmp", 0, false, "No such file or directory"},
-      {"full disk", "item.bmp", 0666, true, ""},
+      {"read-only file", "item.bmp", 0444, Place::kPlain, false, "Permission denied"},
+      {"missing folder", "missing/item.bmp", 0, Place::kPlain, false, "No such file or directory"},
+      {"full disk", "item.bmp", 0666, Place::kPlain, true, ""},
+      {"full disk, folder takes no new files", "item.bmp", 0666, Place::kLockedFolder, true, ""},
+      {"full disk, file with a second name", "item.bmp", 0666, Place::kSecondName, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     fs::permissions(dir.path(), fs::perms::all);  // writable by the child as nobody
-    const std::string path = dir.File(c.file);
+    const fs::path folder = c.place == Place::kLockedFolder ? dir.path() / "locked" : dir.path();
+    fs::create_directories(folder);
+    const std::string path = (folder / c.file).string();
     if (c.old_mode != 0) {
       WriteFile(path, old_bytes);
       fs::permissions(path, static_cast<fs::perms>(c.old_mode));
     }
-    const std::set<std::string> names_before = NamesIn(dir.path());
+    if (c.place == Place::kSecondName) fs::create_hard_link(path, folder / "second.bmp");
+    if (c.place == Place::kLockedFolder) fs::permissions(folder, static_cast<fs::perms>(0555));
+    const std::set<std::string> names_before = NamesIn(folder);
     TBitmap32 bitmap(260, 237);
     bitmap.Clear(kOpaqueBlack);
     const std::string message =
@@ -168,8 +177,47 @@ TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     if (c.old_mode != 0) {
       EXPECT_EQ(ReadFile(path), old_bytes);
     }
-    EXPECT_EQ(NamesIn(dir.path()), names_before);
+    EXPECT_EQ(NamesIn(folder), names_before);
+    fs::permissions(folder, fs::perms::owner_all);
   }
+}
+
+TEST(WriteBmp32FileTest, ADanglingSymbolicLinkGetsTheFileItNames) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "art");
+  const std::string link = dir.File("link.bmp");
+  fs::create_symlink("art/item.bmp", link);
+  const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
+  WriteBmp32File(bitmap, link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(dir.File("art/item.bmp")), EncodeBmp32(bitmap));
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"art", "link.bmp"}));
+  EXPECT_EQ(NamesIn(dir.path() / "art"), std::set<std::string>{"item.bmp"});
+}
+
+TEST(WriteBmp32FileTest, AFileWithSeveralNamesStaysOneFile) {
+  TempDir dir;
+  const std::string path = dir.File("item.bmp");
+  WriteFile(path, std::vector<std::uint8_t>(500, 1));
+  fs::create_hard_link(path, dir.File("copy.bmp"));
+  const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
+  WriteBmp32File(bitmap, path);
+  EXPECT_EQ(ReadFile(dir.File("copy.bmp")), EncodeBmp32(bitmap));
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"copy.bmp", "item.bmp"}));
+}
+
+TEST(WriteBmp32FileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  const std::string path = dir.File("item.bmp");
+  WriteFile(path, {1, 2, 3});
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  WriteBmp32File(BitmapOf(1, {kOpaqueBlack}), path);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
 }
 
 TEST(WriteBmp32FileTest, APipeWithoutAReaderFailsInsteadOfHanging) {

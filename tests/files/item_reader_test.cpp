@@ -2,6 +2,7 @@
 #include "files/item_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,21 @@ TEST(ReadItemImage, FilesLargerThanAnyImageCouldNeedAreRefusedUnread) {
                                  std::to_string(kMaxBmpFileBytes + 1) +
                                  " bytes); no image within the size limit needs more than " +
                                  std::to_string(kMaxBmpFileBytes) + " bytes");
+}
+
+TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
+  TempDir dir;
+  // A hang fails the test instead of stopping the run.
+  ::alarm(20);
+  for (const char* name : {"item.png", "item.bmp", "item.gif"}) {
+    SCOPED_TRACE(name);
+    const std::string fifo = dir.File(std::string("fifo-") + name);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const std::string device = dir.File(std::string("device-") + name);
+    std::filesystem::create_symlink("/dev/null", device);
+    EXPECT_EQ(ReadError(fifo), ReadError(device));
+  }
+  ::alarm(0);
 }
 
 int OpenDescriptors() {

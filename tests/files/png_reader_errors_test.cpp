@@ -85,6 +85,17 @@ std::string TooManyPixelsMessage() {
   return "";
 }
 
+TEST(PngReaderErrorsTest, ASmallerPixelLimitRefusesWhatTheProgramsLimitAllows) {
+  EXPECT_EQ(DecodePng(Good(), kWidth * kHeight).Width(), kWidth);
+  try {
+    DecodePng(Good(), kWidth * kHeight - 1);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The image is too large (300 x 4 pixels); at most 1199 pixels are supported");
+  }
+}
+
 TEST(PngReaderErrorsTest, EachFailureHasItsMessage) {
   const Bytes stream = Zlib(ImageRows());
   const std::size_t half = stream.size() / 2;

@@ -94,7 +94,7 @@ TEST_F(SceneGameViewTest, HuesByTheGamesRuleWhichTheFullHueSwitches) {
                                           Rgb(7, 0, 176)}));
 }
 
-TEST_F(SceneGameViewTest, FollowsEachNewHueLoadOpacityAndDrawMode) {
+TEST_F(SceneGameViewTest, FollowsEachNewHueLoadReloadOpacityAndDrawMode) {
   scene_.SetGameView(true);
   scene_.ApplyHueChange(1);
   EXPECT_EQ(Row()[2], GameShade(1, 16));
@@ -107,6 +107,14 @@ TEST_F(SceneGameViewTest, FollowsEachNewHueLoadOpacityAndDrawMode) {
   EXPECT_EQ(Row()[0], Game(kGrey));
   EXPECT_EQ(Row()[1], Game(kRed));
   EXPECT_EQ(Row()[2], kBody);
+
+  // A reload of the changed file brings the new pixels into the game view too.
+  WriteBmp32File(testing::BitmapOf(2, {kRed, kGrey}), scene_.ItemFile());
+  scene_.ReloadItem();
+  EXPECT_EQ(Row()[0], Game(kRed));
+  EXPECT_EQ(Row()[1], Game(kGrey));
+  WriteBmp32File(testing::BitmapOf(2, {kGrey, kRed}), scene_.ItemFile());
+  scene_.ReloadItem();
 
   scene_.SetMasterAlpha(0);
   EXPECT_EQ(Row()[1], kBody);

@@ -129,6 +129,67 @@ TEST_F(ItemSceneTest, DrawModeSwitchRereadsTheFileAndKeysOutOnTheWayBack) {
   EXPECT_EQ(scene_.ItemLayer().Bitmap.DrawMode, TDrawMode::dmBlend);
 }
 
+TEST_F(ItemSceneTest, ReloadInBlendRebuildsTheShownImageWithTheUsersState) {
+  scene_.LoadItem(item_);
+  scene_.SetOffsetX(4);
+  scene_.SetOffsetY(-2);
+  scene_.PlaceItemLayer();
+  scene_.ApplyHueChange(1);
+  scene_.SetMasterAlpha(90);
+  WriteItem(BitmapOf(4, {kBlue, kWhite, kGrey, kRed}));
+  const std::uint64_t revision = scene_.ShownRevision();
+  scene_.ReloadItem();
+  EXPECT_GT(scene_.ShownRevision(), revision) << "a preview on the old image cannot be taken back";
+
+  // The pixels a fresh load of the new file and the same hue change give.
+  ItemScene redone(hues_, Bodies(), kOpaqueBlack);
+  redone.LoadItem(item_);
+  redone.ApplyHueChange(1);
+  const TBitmap32& shown = scene_.ItemLayer().Bitmap;
+  EXPECT_EQ(testing::PixelsOf(shown), testing::PixelsOf(redone.ItemLayer().Bitmap));
+  EXPECT_EQ(shown.Pixel(2, 0), Color15To32(hues_.HueColor(1, 16)));
+  EXPECT_EQ(testing::PixelsOf(scene_.OriginalLayer().Bitmap),
+            (std::vector<TColor32>{kBlue, kWhite, kGrey, kRed}));
+  EXPECT_EQ(shown.DrawMode, TDrawMode::dmBlend);
+  EXPECT_EQ(shown.MasterAlpha, 90);
+  // The loaded image keeps its own drawing properties for later hue changes.
+  EXPECT_EQ(scene_.OriginalLayer().Bitmap.MasterAlpha, 255);
+  EXPECT_EQ(scene_.ItemLayer().Location, (TRect{4, -2, 8, -1}));
+  EXPECT_EQ(scene_.PartialHueNumber(), std::optional<std::int32_t>(1));
+}
+
+TEST_F(ItemSceneTest, ReloadInTransparentShowsTheFileAsRead) {
+  scene_.LoadItem(item_);
+  scene_.ApplyHueChange(std::nullopt);
+  ASSERT_EQ(scene_.ToggleDrawMode(), TDrawMode::dmTransparent);
+  WriteItem(BitmapOf(2, {kWhite, kBlue}));
+  scene_.ReloadItem();
+  EXPECT_EQ(testing::PixelsOf(scene_.ItemLayer().Bitmap), (std::vector<TColor32>{kWhite, kBlue}));
+  EXPECT_EQ(scene_.ItemLayer().Bitmap.DrawMode, TDrawMode::dmTransparent);
+  EXPECT_EQ(scene_.ItemLayer().Location, (TRect{0, 0, 2, 1}));
+  EXPECT_EQ(scene_.OriginalLayer().Bitmap.Pixel(0, 0), kWhite);
+  // Back in dmBlend the reloaded pixels are keyed out.
+  EXPECT_EQ(scene_.ToggleDrawMode(), TDrawMode::dmBlend);
+  EXPECT_EQ(scene_.ItemLayer().Bitmap.Pixel(0, 0), kWhite & kRgbMask);
+}
+
+TEST_F(ItemSceneTest, AFailedReloadLeavesTheSceneAsItWas) {
+  scene_.ReloadItem();  // nothing loaded: not read
+  EXPECT_TRUE(scene_.ItemLayer().Bitmap.Empty());
+
+  scene_.LoadItem(item_);
+  scene_.SetMasterAlpha(70);
+  testing::WriteFile(item_, {'B', 'M', 1, 2});
+  EXPECT_THROW(scene_.ReloadItem(), Error);
+  std::filesystem::remove(item_);
+  EXPECT_THROW(scene_.ReloadItem(), Error);
+  EXPECT_EQ(testing::PixelsOf(scene_.ItemLayer().Bitmap),
+            (std::vector<TColor32>{kRed, kWhite & kRgbMask, kGrey}));
+  EXPECT_EQ(scene_.ItemLayer().Bitmap.MasterAlpha, 70);
+  EXPECT_EQ(scene_.OriginalLayer().Bitmap.Pixel(1, 0), kWhite);
+  EXPECT_EQ(scene_.ItemLayer().Location, (TRect{0, 0, 3, 1}));
+}
+
 TEST_F(ItemSceneTest, ExportHoldsThePlacedItemOverBlackWithoutTheBody) {
   scene_.LoadItem(item_);
   scene_.SetOffsetX(kBodyWidth - 2);

@@ -37,18 +37,19 @@ struct ImageSize {
   int height = 0;
 };
 
-// The height's magnitude may be 2^31; checked against kMaxPixels before it
+// The height's magnitude may be 2^31; checked against max_pixels before it
 // becomes an int. Any image without pixels is 0 x 0.
-ImageSize SizeOf(std::int64_t width, std::int64_t height) {
+ImageSize SizeOf(std::int64_t width, std::int64_t height, std::int64_t max_pixels) {
   if (height < 0) height = -height;
   if (width <= 0 || height == 0) return {};
-  CheckImageSize(width, height);
+  CheckImageSize(width, height, max_pixels);
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-TBitmap32 DecodeOpaque(std::span<const std::uint8_t> file, const BmpHeader& header) {
+TBitmap32 DecodeOpaque(std::span<const std::uint8_t> file, const BmpHeader& header,
+                       std::int64_t max_pixels) {
   if (!IsDecodable(header) || header.width < 0) throw Error(kBitmapNotValid);
-  const ImageSize size = SizeOf(header.width, header.height);
+  const ImageSize size = SizeOf(header.width, header.height, max_pixels);
   BmpPalette palette{};
   if (header.bit_count <= 8) palette = ReadBmpPalette(file, header);
   const BmpBitFields fields = header.bit_count == 16 || header.bit_count == 32
@@ -66,15 +67,15 @@ TBitmap32 DecodeOpaque(std::span<const std::uint8_t> file, const BmpHeader& head
 
 }  // namespace
 
-TBitmap32 DecodeBmp(std::span<const std::uint8_t> file) {
+TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   if (const std::optional<BmpHeader> plain = ParsePlainBmp32Header(file)) {
     // A negative width counts as 0.
-    const ImageSize size = SizeOf(plain->width, plain->height);
+    const ImageSize size = SizeOf(plain->width, plain->height, max_pixels);
     return CopyBmp32Rows(file, *plain, size.width, size.height);
   }
   const BmpHeader header = ParseBmpHeader(file);
   if (header.planes != 1) throw Error(kBitmapNotValid);
-  return DecodeOpaque(file, header);
+  return DecodeOpaque(file, header, max_pixels);
 }
 
 }  // namespace tarvelin

@@ -21,7 +21,7 @@ inline constexpr std::uint64_t kMaxBmpFileBytes = 4 * kMaxPixels + (std::uint64_
 // the headers, the palette, the masks or a plain 32-bit image's rows end early,
 // "Bitmap image is not valid" for a file that is no BMP, a planes field other
 // than 1 or a layout that is not decoded (JPEG, PNG, Huffman, RLE24), and the size
-// error of CheckImageSize for an image beyond kMaxPixels, before allocating it.
-TBitmap32 DecodeBmp(std::span<const std::uint8_t> file);
+// error of CheckImageSize for an image beyond max_pixels, before allocating it.
+TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

@@ -13,13 +13,14 @@ constexpr std::size_t kMaxTransparencyBytes = 256;
 
 }  // namespace
 
-PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink) {
+PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink,
+                           std::int64_t max_pixels) {
   PngChunkReader reader(file);
   PngImageInfo info;
   if (reader.ReadChunkHeader() != kChunkIhdr) {
     throw PngUnsupportedError("IHDR chunk is not the first");
   }
-  info.header = ParsePngHeader(reader.ReadChunkData());
+  info.header = ParsePngHeader(reader.ReadChunkData(), max_pixels);
   sink.Start(info.header);
 
   bool seen_data = false;

@@ -31,7 +31,8 @@ struct PngImageInfo {
 // Walks the chunks of a whole PNG file from the signature to "IEND", verifying
 // every CRC (except that "cHRM" is passed over unread), and hands the image data
 // to sink. Raises Error with the PNG reader's message for every structural
-// failure, and passes on what sink raises.
-PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink);
+// failure (the header's against max_pixels), and passes on what sink raises.
+PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink,
+                           std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

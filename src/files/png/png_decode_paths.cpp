@@ -88,13 +88,14 @@ class StreamingSink : public PngDataSink {
 
 }  // namespace
 
-std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file) {
+std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
+                                            std::int64_t max_pixels) {
   IdatRunCollector collector;
   PngImageInfo info;
   std::optional<PngPictureInPlace> in_place;
   std::optional<PngImageData> data;
   try {
-    info = WalkPngChunks(file, collector);
+    info = WalkPngChunks(file, collector, max_pixels);
     if (!collector.CanHoldImageData()) return std::nullopt;
     in_place = PreparePictureInPlace(info.header);
     if (in_place) {
@@ -109,9 +110,9 @@ std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file) 
   return AssemblePicture(info, {data->bytes.get(), data->size});
 }
 
-TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file) {
+TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   StreamingSink sink;
-  const PngImageInfo info = WalkPngChunks(file, sink);
+  const PngImageInfo info = WalkPngChunks(file, sink, max_pixels);
   PngImageData data = sink.Take();
   return AssemblePicture(info, {data.bytes.get(), data.size});
 }

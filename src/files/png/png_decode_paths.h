@@ -13,14 +13,17 @@ namespace tarvelin {
 // one gives any, so tests can hold each to the other.
 
 // The reference: inflates the image data with zlib as the chunks arrive and so
-// decides every outcome, every error message included. Raises Error on failure.
-TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file);
+// decides every outcome, every error message included. Raises Error on failure,
+// the size error of CheckImageSize for an image beyond max_pixels.
+TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
+                             std::int64_t max_pixels = kMaxPixels);
 
 // The fast way: walks all chunks first, then inflates the first run of "IDAT"
 // chunks in one call into a buffer of the exact size. Empty whenever it cannot
 // be sure to agree with DecodePngStreaming, every failure included; raises only
 // where the reference raises the same after a successful inflate (an invalid
 // filter type, a missing palette, memory for the picture).
-std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file);
+std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
+                                            std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

@@ -54,7 +54,7 @@ std::size_t PngHeader::RowBytes(int width) const {
   return (static_cast<std::size_t>(width) * BitsPerPixel() + 7) / 8;
 }
 
-PngHeader ParsePngHeader(std::span<const std::uint8_t> data) {
+PngHeader ParsePngHeader(std::span<const std::uint8_t> data, std::int64_t max_pixels) {
   if (data.size() < kIhdrSize) throw PngError(PngFault::kIhdrCorrupt);
   const std::uint32_t width = ReadPngUint32(&data[0]);
   const std::uint32_t height = ReadPngUint32(&data[4]);
@@ -74,7 +74,7 @@ PngHeader ParsePngHeader(std::span<const std::uint8_t> data) {
     throw PngUnsupportedError("unknown filter method " + std::to_string(data[11]));
   }
   if (data[12] > 1) throw PngError(PngFault::kUnknownInterlace);
-  CheckImageSize(width, height);
+  CheckImageSize(width, height, max_pixels);
 
   PngHeader header;
   header.width = static_cast<int>(width);

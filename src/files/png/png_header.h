@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "image/bitmap32.h"
+
 namespace tarvelin {
 
 enum PngColourType : std::uint8_t {
@@ -35,7 +37,7 @@ struct PngHeader {
 // Parses and validates the data of "IHDR". Raises Error with the PNG reader's
 // message for a short chunk, a size above 65535, an invalid colour type or bit
 // depth, an unknown compression, filter or interlace method, and an image
-// larger than kMaxPixels.
-PngHeader ParsePngHeader(std::span<const std::uint8_t> data);
+// larger than max_pixels.
+PngHeader ParsePngHeader(std::span<const std::uint8_t> data, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

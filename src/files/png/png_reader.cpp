@@ -7,11 +7,13 @@
 
 namespace tarvelin {
 
-TBitmap32 DecodePng(std::span<const std::uint8_t> file) {
+TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   // The one-call inflate is taken only when it is sure to agree with streaming;
   // anything else, every failure included, is decided by the streaming path.
-  if (std::optional<TBitmap32> picture = DecodePngInOneCall(file)) return std::move(*picture);
-  return DecodePngStreaming(file);
+  if (std::optional<TBitmap32> picture = DecodePngInOneCall(file, max_pixels)) {
+    return std::move(*picture);
+  }
+  return DecodePngStreaming(file, max_pixels);
 }
 
 }  // namespace tarvelin

@@ -20,7 +20,8 @@ namespace tarvelin {
 // `make bench`), which is what the second inflate library is there for.
 
 // Decodes a whole PNG file held in memory, drawn over opaque white: every pixel
-// of the result has alpha 255. Raises Error with the user-visible message on failure.
-TBitmap32 DecodePng(std::span<const std::uint8_t> file);
+// of the result has alpha 255. Raises Error with the user-visible message on
+// failure, the size error of CheckImageSize for an image beyond max_pixels.
+TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

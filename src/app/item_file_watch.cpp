@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "app/item_file_watch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "app/feature_menus.h"
+#include "base/error.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr char kWatchSetting[] = "watchItemFile";
+
+}  // namespace
+
+ItemFileWatch::ItemFileWatch(TForm1& form, ReloadTiming timing) : form_(form), timing_(timing) {
+  watch_action_ = new QAction("Sledovat změny souboru", this);
+  watch_action_->setCheckable(true);
+  watch_action_->setChecked(QSettings().value(kWatchSetting, true).toBool());
+  AddToFileMenu(*form.mnFile, watch_action_);
+  connect(watch_action_, &QAction::toggled, this, [this](bool on) {
+    QSettings().setValue(kWatchSetting, on);
+    SetWatching(on);
+  });
+
+  // Precise: a coarse timer may fire 5 % late, a frame's worth of the settle time.
+  settle_timer_.setTimerType(Qt::PreciseTimer);
+  settle_timer_.setSingleShot(true);
+  settle_timer_.setInterval(timing_.settle);
+  retry_timer_.setSingleShot(true);
+  retry_timer_.setInterval(timing_.retry);
+  connect(&settle_timer_, &QTimer::timeout, this,
+          [this] { form_.Runner().Run([this] { Settled(); }); });
+  connect(&retry_timer_, &QTimer::timeout, this,
+          [this] { form_.Runner().Run([this] { Read(); }); });
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ItemFileWatch::Changed);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ItemFileWatch::Changed);
+
+  // Connected after the window's own wiring, so each runs once the base handler is done.
+  connect(&form, &TForm1::ItemFileLoaded, this, &ItemFileWatch::FollowItemFile);
+  connect(form.btnLoad, &QPushButton::clicked, this, &ItemFileWatch::FollowIfRenamed);
+  connect(form.mnOpen, &QAction::triggered, this, &ItemFileWatch::FollowIfRenamed);
+  connect(form.btnSave, &QPushButton::clicked, this, &ItemFileWatch::AfterExport);
+  connect(form.mnSave, &QAction::triggered, this, &ItemFileWatch::AfterExport);
+  FollowItemFile();
+}
+
+void ItemFileWatch::SetWatching(bool on) {
+  StopPending();
+  Rewatch();
+  if (on) settle_timer_.start();
+}
+
+void ItemFileWatch::FollowItemFile() {
+  file_ = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : std::string();
+  known_ = last_seen_ = StampOf(file_);
+  StopPending();
+  Rewatch();
+}
+
+bool ItemFileWatch::FollowIfRenamed() {
+  const std::string current = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : "";
+  if (current == file_) return false;
+  FollowItemFile();
+  return true;
+}
+
+void ItemFileWatch::AfterExport() {
+  // Saved under another name, that file is the current item file now, as written.
+  if (FollowIfRenamed()) return;
+  // The file differs from both what was shown and what was last noticed only
+  // when the export has just replaced it: its notices are still to come.
+  const FileStamp now = StampOf(file_);
+  if (now != known_ && now != last_seen_) {
+    known_ = last_seen_ = now;
+    StopPending();
+  }
+  Rewatch();
+}
+
+void ItemFileWatch::Changed() {
+  if (file_.empty() || !watch_action_->isChecked()) return;
+  last_seen_ = StampOf(file_);
+  failed_reads_ = 0;
+  retry_timer_.stop();
+  settle_timer_.start();
+}
+
+void ItemFileWatch::Settled() {
+  if (FollowIfRenamed() || !watch_action_->isChecked()) return;
+  // A file renamed over the watched one, or one that came back, is watched anew.
+  const QString file = QFile::decodeName(file_.c_str());
+  if (QFileInfo(file).isFile() && !watcher_.files().contains(file)) watcher_.addPath(file);
+  Read();
+}
+
+void ItemFileWatch::Read() {
+  const FileStamp now = StampOf(file_);
+  // A file that is gone keeps its image until it comes back.
+  if (!now.exists || now == known_) return;
+  try {
+    form_.Scene().ReloadItem();
+  } catch (const Error&) {
+    if (++failed_reads_ < timing_.reads) {
+      retry_timer_.start();
+      emit ReadFailed();
+      return;
+    }
+    // Shown once: this state of the file is not read again.
+    failed_reads_ = 0;
+    known_ = now;
+    throw;
+  }
+  known_ = now;
+  failed_reads_ = 0;
+  form_.Image->Changed();
+  form_.Image->repaint();
+  form_.UpdateZoom(form_.Scene().MouseX, form_.Scene().MouseY);
+  emit Reloaded();
+}
+
+void ItemFileWatch::Rewatch() {
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  if (file_.empty() || !watch_action_->isChecked()) return;
+  const QFileInfo file(QFile::decodeName(file_.c_str()));
+  if (file.absoluteDir().exists()) watcher_.addPath(file.absolutePath());
+  if (file.isFile()) watcher_.addPath(file.filePath());
+}
+
+void ItemFileWatch::StopPending() {
+  settle_timer_.stop();
+  retry_timer_.stop();
+  failed_reads_ = 0;
+}
+
+}  // namespace tarvelin
