@@ -23,7 +23,8 @@ const char* const kBatchUsage =
     "  --jobs N            render on N threads, 1..256 (default: the number of cores)\n"
     "  --recursive         look for items in the folders' subfolders too\n"
     "The render options (render --help): --hues F --hue N, --offset X,Y, --opacity M,\n"
-    "--mode blend|transparent, --preview [--body B], --alpha (with --format png).\n";
+    "--mode blend|transparent, --preview [--body B], --alpha (with --format png),\n"
+    "--game-view [--full-hue].\n";
 
 namespace {
 

@@ -75,6 +75,28 @@ TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
             Rendered(items_ + "/good2.PNG", "r.bmp", {"--offset", "4,5"}));
 }
 
+// Each worker thread draws the game view through a scene of its own.
+TEST_F(BatchCommandTest, DrawsTheGameViewAsRenderDoesOnEveryThread) {
+  const std::string many = dir_.File("many");
+  fs::create_directories(many);
+  for (int i = 0; i < 12; ++i) {
+    WriteFile(many + "/item" + std::to_string(i) + ".bmp", EncodeBmp32(ItemOf(i)));
+  }
+  const std::string hues = dir_.File("hues.mul");
+  WriteFile(hues, testing::OffsetWordHueFile(708 * 10));
+  const std::vector<std::string> options = {"--hues",      hues,         "--hue",    "33",
+                                            "--game-view", "--full-hue", "--offset", "7,9"};
+  std::vector<std::string> args = {many, "--out", out_, "--jobs", "6"};
+  args.insert(args.end(), options.begin(), options.end());
+  ASSERT_EQ(Batch(args).status, 0);
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "item" + std::to_string(i) + ".bmp";
+    EXPECT_EQ(ReadFile(out_ + "/" + name), Rendered(many + "/" + name, "r.bmp", options)) << name;
+  }
+  EXPECT_NE(ReadFile(out_ + "/item0.bmp"),
+            Rendered(many + "/item0.bmp", "r.bmp", {"--hues", hues, "--hue", "33"}));
+}
+
 TEST_F(BatchCommandTest, GoesIntoSubfoldersOnlyWhenRecursiveAndTakesFilesAsGiven) {
   struct Case {
     std::vector<std::string> args;
