@@ -11,19 +11,19 @@ void HuePreview::Show(std::int32_t n) {
     // A copy, not a hue change of what was there: the shown image may hold the
     // file as read in Transparent mode or an opacity that the hue change resets.
     shown_before_ = scene_.ItemLayer().Bitmap;
-    hue_before_ = scene_.PartialHueNumber();
   }
-  scene_.ApplyHueChange(n);
+  scene_.PreviewHue(n);
   revision_ = scene_.ShownRevision();
+  alpha_shown_ = scene_.ItemLayer().Bitmap.MasterAlpha;
   showing_ = true;
 }
 
 void HuePreview::TakeBack() {
   if (Showing()) {
-    // The hue change restores the scene's hue choice; the kept copy then restores
-    // the picture exactly.
-    scene_.ApplyHueChange(hue_before_);
-    scene_.ItemLayer().Bitmap = std::move(shown_before_);
+    // The opacity slider may have moved meanwhile: that stands.
+    const std::uint8_t alpha = scene_.ItemLayer().Bitmap.MasterAlpha;
+    if (alpha != alpha_shown_) shown_before_.MasterAlpha = alpha;
+    scene_.RestoreShownImage(std::move(shown_before_));
   }
   showing_ = false;
   shown_before_ = TBitmap32();

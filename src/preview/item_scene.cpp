@@ -81,7 +81,6 @@ void ItemScene::PlaceItemLayer() {
 }
 
 void ItemScene::SetMasterAlpha(int alpha) {
-  ++shown_revision_;
   item_layer_->Bitmap.MasterAlpha = static_cast<std::uint8_t>(alpha);
 }
 
@@ -92,6 +91,17 @@ void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
   // Always from the loaded image, with its drawing properties: a hue is never
   // applied over an earlier one.
   PrepareShownImage(original_layer_->Bitmap, item_layer_->Bitmap, partial_hue ? &hue : nullptr);
+}
+
+void ItemScene::PreviewHue(std::int32_t n) {
+  const std::optional<std::int32_t> choice = partial_hue_;
+  ApplyHueChange(n);
+  partial_hue_ = choice;
+}
+
+void ItemScene::RestoreShownImage(TBitmap32 shown) {
+  ++shown_revision_;
+  item_layer_->Bitmap = std::move(shown);
 }
 
 TDrawMode ItemScene::ToggleDrawMode() {

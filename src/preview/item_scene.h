@@ -61,9 +61,10 @@ class ItemScene {
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
-  // Grows with each step that may change the shown image (LoadItem, ReloadItem,
-  // SetMasterAlpha, ApplyHueChange, ToggleDrawMode), failed ones included: an
-  // unchanged count means the shown image is as it was.
+  // Grows with each step that may change the shown image's pixels (LoadItem,
+  // ReloadItem, ApplyHueChange, PreviewHue, RestoreShownImage, ToggleDrawMode), failed ones
+  // included: an unchanged count means the pixels are as they were. The
+  // opacity (SetMasterAlpha) does not count.
   std::uint64_t ShownRevision() const { return shown_revision_; }
 
   // The point the magnifier last sampled.
@@ -99,6 +100,11 @@ class ItemScene {
   // The hue change: the shown image becomes a copy of the loaded one, keyed out,
   // recoloured with partial_hue when one is given.
   void ApplyHueChange(std::optional<std::int32_t> partial_hue);
+  // Shows the item as ApplyHueChange(n) would, leaving the hue choice as it is:
+  // a hue tried for a while, which a reload does not take up.
+  void PreviewHue(std::int32_t n);
+  // Puts back a shown image kept before a preview, drawing properties and all.
+  void RestoreShownImage(TBitmap32 shown);
 
   // The draw-mode switch: from dmBlend reads the current item file again into
   // the shown image and enters dmTransparent; from dmTransparent enters dmBlend

@@ -166,7 +166,8 @@ TEST_F(HueBrowserTest, SelectingPreviewsTheHueOnTheItemWithoutTouchingTheControl
     EXPECT_EQ(f.CheckBox->isChecked(), ticked);
     EXPECT_EQ(f.HueNumber->Text(), "1");
     EXPECT_EQ(PixelsOf(f.Image3->View().Bitmap()), strip);
-    EXPECT_EQ(f.Scene().PartialHueNumber(), 4) << "the scene shows the preview's hue";
+    EXPECT_EQ(f.Scene().PartialHueNumber(), ticked ? std::optional(1) : std::nullopt)
+        << "the hue choice stays the window's while a hue is tried";
   }
 }
 

@@ -81,7 +81,11 @@ TEST_F(HuePreviewTest, ShowsTheHueAsTheHueChangeDoesAndTakesBackExactlyWhatWasSh
     preview.Show(3);
     preview.Show(2);
     EXPECT_TRUE(preview.Showing()) << c.name;
-    EXPECT_EQ(ShownBy(scene), ShownBy(reference)) << c.name;
+    // The picture of the hue change; the hue choice stays the user's.
+    Shown during = ShownBy(scene);
+    EXPECT_EQ(during.hue, before.hue) << c.name;
+    during.hue = 2;
+    EXPECT_EQ(during, ShownBy(reference)) << c.name;
     preview.TakeBack();
     EXPECT_FALSE(preview.Showing()) << c.name;
     EXPECT_EQ(ShownBy(scene), before) << c.name;
@@ -98,11 +102,22 @@ TEST_F(HuePreviewTest, AChangeByOtherMeansStandsAndBecomesWhatTheNextPreviewTake
   preview.TakeBack();
   EXPECT_EQ(Now(), user);
 
+  // The opacity set during a preview stays; the picture and the hue are the user's.
   preview.Show(4);
   scene_.SetMasterAlpha(60);
   preview.TakeBack();
   EXPECT_EQ(Now().alpha, 60);
-  EXPECT_EQ(Now().hue, 4) << "the preview's hue stays with the change made over it";
+  EXPECT_EQ(Now().pixels, user.pixels);
+  EXPECT_EQ(Now().hue, 7);
+
+  // A reload during a preview shows the user's hue, not the one being tried.
+  scene_.SetMasterAlpha(255);
+  preview.Show(4);
+  EXPECT_EQ(Now().hue, 7);
+  scene_.ReloadItem();
+  EXPECT_EQ(Now().pixels, user.pixels);
+  preview.TakeBack();
+  EXPECT_EQ(Now().pixels, user.pixels);
 
   scene_.ApplyHueChange(7);
   const Shown later = Now();
