@@ -46,6 +46,7 @@ void ItemScene::LoadItem(const std::string& file) {
   KeyOutExtremes(shown);
   item_loaded_ = true;
   ++loaded_count_;
+  game_hue_ = partial_hue_;  // a hue being tried ends with the load
 }
 
 void ItemScene::ReloadItem() {
@@ -71,6 +72,7 @@ void ItemScene::ReloadItem() {
   }
   original_layer_->Bitmap.TakePixels(std::move(read));
   ++loaded_count_;
+  game_hue_ = partial_hue_;
   PlaceItemLayer();
 }
 
@@ -87,6 +89,7 @@ void ItemScene::SetMasterAlpha(int alpha) {
 void ItemScene::ApplyHueChange(std::optional<std::int32_t> partial_hue) {
   ++shown_revision_;
   partial_hue_ = partial_hue;
+  game_hue_ = partial_hue;
   const PartialHue hue{hues_, partial_hue.value_or(0)};
   // Always from the loaded image, with its drawing properties: a hue is never
   // applied over an earlier one.
@@ -101,6 +104,7 @@ void ItemScene::PreviewHue(std::int32_t n) {
 
 void ItemScene::RestoreShownImage(TBitmap32 shown) {
   ++shown_revision_;
+  game_hue_ = partial_hue_;
   item_layer_->Bitmap = std::move(shown);
 }
 
@@ -154,9 +158,9 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
   const TBitmapLayer& item = *item_layer_;
   if (!item.Visible) return;
   // Without a hue the rule changes nothing, so it does not make the picture again.
-  const GameHueRule rule = partial_hue_ ? game_rule_ : GameHueRule::kPartial;
+  const GameHueRule rule = game_hue_ ? game_rule_ : GameHueRule::kPartial;
   game_preview_.Update(original_layer_->Bitmap, item.Location, picture, hues_,
-                       {loaded_count_, partial_hue_, rule});
+                       {loaded_count_, game_hue_, rule});
   if (game_view_) {
     game_preview_.DrawPicture(picture, item.Bitmap);
   } else {

@@ -128,9 +128,10 @@ class ItemScene {
   void FillBase(TColor32 colour);
 
   // The game view, off by default: the preview draws the loaded image as the
-  // game will draw it (PrepareGameImage), hued with the hue choice under the
-  // game view's rule, in place of the shown image, in the shown image's draw
-  // mode and opacity and at its rectangle.
+  // game will draw it (PrepareGameImage), hued with the hue choice (or the hue
+  // PreviewHue tries, until RestoreShownImage) under the game view's rule, in
+  // place of the shown image, in the shown image's draw mode and opacity and at
+  // its rectangle.
   void SetGameView(bool on) { game_view_ = on; }
   bool GameView() const { return game_view_; }
   // The rule by which the game view applies the hue choice; kPartial by default.
@@ -169,6 +170,8 @@ class ItemScene {
   bool game_view_ = false;
   bool game_marks_ = false;
   GameHueRule game_rule_ = GameHueRule::kPartial;
+  // The hue the game view applies: the hue choice, or the one being tried.
+  std::optional<std::int32_t> game_hue_;
   mutable GamePreview game_preview_;
 };
 

@@ -94,11 +94,17 @@ TEST_F(SceneGameViewTest, HuesByTheGamesRuleWhichTheFullHueSwitches) {
                                           Rgb(7, 0, 176)}));
 }
 
-TEST_F(SceneGameViewTest, FollowsEachNewHueLoadReloadOpacityAndDrawMode) {
+TEST_F(SceneGameViewTest, FollowsEachHueTriedHueLoadReloadOpacityAndDrawMode) {
   scene_.SetGameView(true);
   scene_.ApplyHueChange(1);
   EXPECT_EQ(Row()[2], GameShade(1, 16));
   scene_.ApplyHueChange(2);
+  EXPECT_EQ(Row()[2], GameShade(2, 16));
+  // A hue tried shows in the game view until the shown image is put back.
+  TBitmap32 kept = scene_.ItemLayer().Bitmap;
+  scene_.PreviewHue(3);
+  EXPECT_EQ(Row()[2], GameShade(3, 16));
+  scene_.RestoreShownImage(std::move(kept));
   EXPECT_EQ(Row()[2], GameShade(2, 16));
   scene_.ApplyHueChange(std::nullopt);
   EXPECT_EQ(Row()[2], Game(kGrey));
