@@ -40,8 +40,8 @@ namespace {
 constexpr int kMaxOffset = 300;
 
 constexpr CommandOption kOptions[] = {
-    {"--hues", true}, {"--hue", true},  {"--offset", true},   {"--opacity", true},
-    {"--mode", true}, {"--body", true}, {"--preview", false}, {"--alpha", false},
+    {"--hues", true},       {"--hue", true},       {"--offset", true},   {"--opacity", true},
+    {"--mode", true},       {"--body", true},      {"--preview", false}, {"--alpha", false},
     {"--game-view", false}, {"--full-hue", false},
 };
 

@@ -58,6 +58,23 @@ class BatchCommandTest : public ::testing::Test {
     return ReadFile(file);
   }
 
+  // A folder "many" of count items item0.bmp, item1.bmp...
+  std::string ManyItems(int count) const {
+    const std::string many = dir_.File("many");
+    fs::create_directories(many);
+    for (int i = 0; i < count; ++i) {
+      WriteFile(many + "/item" + std::to_string(i) + ".bmp", EncodeBmp32(ItemOf(i)));
+    }
+    return many;
+  }
+
+  // A hue file of ten blocks in the test's folder.
+  std::string HueFile() const {
+    const std::string hues = dir_.File("hues.mul");
+    WriteFile(hues, testing::OffsetWordHueFile(708 * 10));
+    return hues;
+  }
+
   TempDir dir_;
   std::string items_;
   std::string out_;
@@ -77,13 +94,8 @@ TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
 
 // Each worker thread draws the game view through a scene of its own.
 TEST_F(BatchCommandTest, DrawsTheGameViewAsRenderDoesOnEveryThread) {
-  const std::string many = dir_.File("many");
-  fs::create_directories(many);
-  for (int i = 0; i < 12; ++i) {
-    WriteFile(many + "/item" + std::to_string(i) + ".bmp", EncodeBmp32(ItemOf(i)));
-  }
-  const std::string hues = dir_.File("hues.mul");
-  WriteFile(hues, testing::OffsetWordHueFile(708 * 10));
+  const std::string many = ManyItems(12);
+  const std::string hues = HueFile();
   const std::vector<std::string> options = {"--hues",      hues,         "--hue",    "33",
                                             "--game-view", "--full-hue", "--offset", "7,9"};
   std::vector<std::string> args = {many, "--out", out_, "--jobs", "6"};
@@ -152,13 +164,8 @@ TEST_F(BatchCommandTest, RefusesClashesAndOwnInputsBeforeWritingAnything) {
 }
 
 TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
-  const std::string many = dir_.File("many");
-  fs::create_directories(many);
-  for (int i = 0; i < 24; ++i) {
-    WriteFile(many + "/item" + std::to_string(i) + ".bmp", EncodeBmp32(ItemOf(i)));
-  }
-  const std::string hues = dir_.File("hues.mul");
-  WriteFile(hues, testing::OffsetWordHueFile(708 * 10));
+  const std::string many = ManyItems(24);
+  const std::string hues = HueFile();
   for (const char* format : {"bmp", "png"}) {
     SCOPED_TRACE(format);
     const std::vector<std::string> options = {"--format", format,      "--hues",   hues, "--hue",
