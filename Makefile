@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan bench fuzz screenshot install package clean
+.PHONY: all deps configure build run client-demo test test-asan bench fuzz screenshot install package clean
 
 all: build
 
@@ -20,6 +20,10 @@ build: configure
 
 run: build
 	$(BUILD)/bin/tarvelin
+
+# The window on a test client folder made from the built-in bodies (scripts/client-demo).
+client-demo: build
+	scripts/client-demo $(BUILD)/test-client
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
