@@ -49,6 +49,9 @@ screenshot: build
 	@scripts/demo-hues $(BUILD)/demo-hues.mul
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
+	@$(BUILD)/bin/tarvelin-test-client $(BUILD)/test-client >/dev/null
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
