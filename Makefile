@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan bench fuzz screenshot install package clean
+.PHONY: all deps configure build run client-demo test test-asan bench fuzz screenshot install package clean
 
 all: build
 
@@ -20,6 +20,10 @@ build: configure
 
 run: build
 	$(BUILD)/bin/tarvelin
+
+# The window on a test client folder made from the built-in bodies (scripts/client-demo).
+client-demo: build
+	scripts/client-demo $(BUILD)/test-client
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -45,6 +49,9 @@ screenshot: build
 	@scripts/demo-hues $(BUILD)/demo-hues.mul
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
+	@$(BUILD)/bin/tarvelin-test-client $(BUILD)/test-client >/dev/null
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

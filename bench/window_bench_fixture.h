@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ namespace tarvelin::bench {
 inline constexpr double kGoalMilliseconds = 16;
 inline constexpr int kItemSide = 2048;
 
-// Confirms every dialog with one file and shows no box.
+// Confirms every picture dialog with one file, cancels the others and shows no box.
 class ConfirmingDialogs : public UserDialogs {
  public:
   explicit ConfirmingDialogs(QString file) : file_(std::move(file)) {}
@@ -32,6 +33,12 @@ class ConfirmingDialogs : public UserDialogs {
   bool Execute(TPictureDialog& dialog) override {
     dialog.file_name = file_;
     return true;
+  }
+  std::optional<QString> ChooseFolder(const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  std::optional<int> AskInteger(const QString&, const QString&, int, int, int) override {
+    return std::nullopt;
   }
 
  private:

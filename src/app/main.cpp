@@ -4,6 +4,7 @@
 
 #include "app/application_setup.h"
 #include "app/body_images.h"
+#include "app/client_feature.h"
 #include "app/game_view_feature.h"
 #include "app/hue_browser.h"
 #include "app/item_drop.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   tarvelin::RecentFiles recent(Form1);
   tarvelin::ItemFileWatch watch(Form1);
   tarvelin::ItemDrop drop(Form1);
+  // Before the item of the command line, so that a client's hues.mul is read first.
+  tarvelin::ClientFeature client_feature(Form1);
   std::optional<tarvelin::StartupItem> startup_item;
   if (const auto item = tarvelin::ItemArgument(QCoreApplication::arguments())) {
     startup_item.emplace(Form1, *item);

@@ -2,6 +2,8 @@
 #include "app/qt_user_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "app/picture_preview_dialog.h"
@@ -29,6 +31,22 @@ bool QtUserDialogs::Execute(TPictureDialog& dialog) {
   if (window.exec() != QDialog::Accepted) return false;
   window.StoreChoice(dialog);
   return true;
+}
+
+std::optional<QString> QtUserDialogs::ChooseFolder(const QString& caption, const QString& start) {
+  const QString folder =
+      QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+std::optional<int> QtUserDialogs::AskInteger(const QString& caption, const QString& label,
+                                             int value, int min, int max) {
+  bool ok = false;
+  const int number =
+      QInputDialog::getInt(QApplication::activeWindow(), caption, label, value, min, max, 1, &ok);
+  if (!ok) return std::nullopt;
+  return number;
 }
 
 }  // namespace tarvelin

@@ -5,13 +5,17 @@
 
 namespace tarvelin {
 
-// The real modal windows: Qt message boxes and picture file dialogs, each
+// The real modal windows: Qt message boxes, picture file dialogs, the folder
+// dialog and the number input dialog, each
 // centred on the window that is active when it opens.
 class QtUserDialogs : public UserDialogs {
  public:
   void ShowError(const QString& text) override;
   void ShowMessage(const QString& text) override;
   bool Execute(TPictureDialog& dialog) override;
+  std::optional<QString> ChooseFolder(const QString& caption, const QString& start) override;
+  std::optional<int> AskInteger(const QString& caption, const QString& label, int value, int min,
+                                int max) override;
 };
 
 }  // namespace tarvelin

@@ -21,6 +21,16 @@ void RadioGroup::FollowSelection(int index, bool checked) {
   if (checked) emit Clicked();
 }
 
+void RadioGroup::ClearSelection() {
+  QAbstractButton* selected = group_.checkedButton();
+  if (selected == nullptr) return;
+  // An exclusive group keeps one button checked; it lets go only while it is not.
+  group_.setExclusive(false);
+  selected->setChecked(false);
+  group_.setExclusive(true);
+  selected->setFocusPolicy(Qt::StrongFocus);
+}
+
 void RadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
   // Columns of (width - 10) / columns from 8 pixels in; the rows share the

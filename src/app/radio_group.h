@@ -20,8 +20,13 @@ class RadioGroup : public QGroupBox {
   RadioGroup(const QString& caption, const QStringList& items, int columns, int item_index,
              QWidget* parent);
 
+  // The selected item, or -1 when none is.
   int ItemIndex() const { return group_.checkedId(); }
   void SetItemIndex(int index) { buttons_.at(index)->setChecked(true); }
+  // Leaves no item selected, for a choice made elsewhere; fires no Clicked. The
+  // item that was selected stays in the Tab order, so that the keyboard can
+  // select it again.
+  void ClearSelection();
   QRadioButton* Button(int index) const { return buttons_.at(index); }
   int Count() const { return static_cast<int>(buttons_.size()); }
 

@@ -109,6 +109,10 @@ class TForm1 : public QMainWindow {
   void btnSaveClick();
   void mnSaveClick();
 
+  // Lets the preview repaint, then refreshes the magnifier at its last point: what
+  // every change of the preview's scene ends with.
+  void RepaintAndRefreshZoom();
+
   // The load's steps after its dialog, for a file name that comes from elsewhere
   // (a drop, the command line): the name becomes the current item file and the
   // item is loaded from it, if a file of that name exists.
@@ -141,8 +145,6 @@ class TForm1 : public QMainWindow {
   // The name confirmed in a picture dialog, as the file functions take it.
   static std::string FileNameOf(const TPictureDialog& dialog);
   void SetSaveEnabled(bool enabled);
-  // Lets the preview repaint, then refreshes the magnifier at its last point.
-  void RepaintAndRefreshZoom();
   void RestoreAfterExport(int position);
 
   HueTable& hues_;

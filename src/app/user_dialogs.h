@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "app/picture_dialog.h"
 
@@ -23,6 +24,15 @@ class UserDialogs {
   // the selected filter in dialog.filter_index and returns true; on cancel
   // returns false and leaves dialog unchanged.
   virtual bool Execute(TPictureDialog& dialog) = 0;
+
+  // A folder dialog titled caption, opening at start: the chosen folder, or
+  // nothing when it is cancelled.
+  virtual std::optional<QString> ChooseFolder(const QString& caption, const QString& start) = 0;
+
+  // An input dialog titled caption that asks for a whole number in min..max with
+  // label, value filled in: the number, or nothing when it is cancelled.
+  virtual std::optional<int> AskInteger(const QString& caption, const QString& label, int value,
+                                        int min, int max) = 0;
 };
 
 }  // namespace tarvelin

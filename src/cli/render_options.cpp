@@ -4,10 +4,12 @@
 #include <set>
 
 #include "cli/argument_scan.h"
+#include "cli/embedded_bodies.h"
 #include "cli/hue_option.h"
 #include "cli/integer_argument.h"
 #include "cli/message_paths.h"
 #include "cli/picture_output.h"
+#include "preview/client_bodies.h"
 
 namespace tarvelin {
 
@@ -27,6 +29,12 @@ const char* const kRenderUsage =
     "                            \"Partial hue\", so it cannot go with --hue\n"
     "  --preview [--body B]      write instead the 452 x 294 preview over body B\n"
     "                            (0 man, 1 woman, 2 elf, 3 elf woman; default 0)\n"
+    "  --client DIR              with --preview: the bodies are the body gumps of the\n"
+    "                            client's art files in DIR, and --body 4 and 5 are\n"
+    "                            the gargoyle man and woman\n"
+    "  --skin-hue N              with --client: draw the body under skin hue N as the\n"
+    "                            game does (a partial hue; 0 is none, the default),\n"
+    "                            from HUES_FILE, else from the hues.mul in DIR\n"
     "  --alpha                   draw the export over transparent instead of black\n"
     "                            and keep alpha: an RGBA PNG, so OUT_FILE ends in .png\n"
     "  --game-view [--full-hue]  draw the item as the game will draw it (\"Jako ve\n"
@@ -40,9 +48,9 @@ namespace {
 constexpr int kMaxOffset = 300;
 
 constexpr CommandOption kOptions[] = {
-    {"--hues", true},       {"--hue", true},       {"--offset", true},   {"--opacity", true},
-    {"--mode", true},       {"--body", true},      {"--preview", false}, {"--alpha", false},
-    {"--game-view", false}, {"--full-hue", false},
+    {"--hues", true},   {"--hue", true},      {"--offset", true},     {"--opacity", true},
+    {"--mode", true},   {"--body", true},     {"--preview", false},   {"--alpha", false},
+    {"--client", true}, {"--skin-hue", true}, {"--game-view", false}, {"--full-hue", false},
 };
 
 bool ParseOffset(const std::string& text, RenderOptions& options) {
@@ -89,9 +97,15 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
       return "--mode takes blend or transparent, not \"" + value + "\"";
     }
   } else if (name == "--body") {
-    const std::optional<int> body = IntegerArgument(value, 0, 3);
-    if (!body) return "--body takes 0, 1, 2 or 3, not \"" + value + "\"";
+    const std::optional<int> body = IntegerArgument(value, 0, kClientBodyCount - 1);
+    if (!body) return "--body takes 0, 1, 2, 3, 4 or 5, not \"" + value + "\"";
     options.body = *body;
+  } else if (name == "--client") {
+    options.client = value;
+  } else if (name == "--skin-hue") {
+    const std::optional<int> hue = IntegerArgument(value, 0, kMaxSkinHue);
+    if (!hue) return "--skin-hue takes an integer within 0..16383, not \"" + value + "\"";
+    options.skin_hue = *hue;
   }
   return "";
 }
@@ -107,12 +121,20 @@ std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
     return ApplyOption(name, value, options);
   };
   if (!ScanArguments(args, kOptions, apply, files, seen, error)) return std::nullopt;
-  if (options.hues_file.has_value() != options.hue_number.has_value()) {
+  if (options.hue_number && !options.hues_file) {
     error = "--hues and --hue go together";
+  } else if (options.hues_file && !options.hue_number && !seen.contains("--skin-hue")) {
+    error = "--hues gives the hues of --hue or --skin-hue";
   } else if (options.hue_number && options.draw_mode == TDrawMode::dmTransparent) {
     error = "--mode transparent unticks \"Partial hue\", so it cannot go with --hue";
   } else if (seen.contains("--body") && !options.preview) {
     error = "--body chooses the body of --preview; the export shows no body";
+  } else if (options.client && !options.preview) {
+    error = "--client gives the bodies of --preview; the export shows no body";
+  } else if (seen.contains("--skin-hue") && !options.client) {
+    error = "--skin-hue hues the bodies of --client";
+  } else if (options.body >= kBodyImageCount && !options.client) {
+    error = "--body 4 and 5 are the gargoyles of --client";
   } else if (options.alpha && options.preview) {
     error = "--alpha draws the export over transparent; the preview is drawn over a body";
   } else if (options.alpha && options.game_view) {
@@ -124,6 +146,7 @@ std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
   }
   if (!error.empty()) return std::nullopt;
   if (options.hues_file) options.hues_file = AbsolutePath(*options.hues_file);
+  if (options.client) options.client = AbsolutePath(*options.client);
   return options;
 }
 

@@ -18,7 +18,8 @@ struct RenderOptions {
   std::string item_file;
   std::string out_file;
   // "Partial hue" ticked with this hue number (already clamped to 0..2999),
-  // read from hues_file; both set or neither.
+  // read from hues_file; hue_number needs hues_file, and hues_file needs
+  // hue_number or a skin hue.
   std::optional<std::string> hues_file;
   std::optional<std::int32_t> hue_number;
   int offset_x = 0;
@@ -27,7 +28,11 @@ struct RenderOptions {
   TDrawMode draw_mode = TDrawMode::dmBlend;
   // Write the preview over body image `body` instead of the export.
   bool preview = false;
-  int body = 0;
+  int body = 0;  // 0..3, or 0..5 with a client folder
+  // The bodies are the body gumps of this client folder, under skin hue
+  // skin_hue (0 is none) from hues_file, else from the folder's hues.mul.
+  std::optional<std::string> client;
+  std::int32_t skin_hue = 0;
   // Write the export over transparent instead of black, keeping alpha (PNG only).
   bool alpha = false;
   // Draw the item as the game will (the window's "Jako ve hře"), with the full

@@ -2,12 +2,16 @@
 #include "cli/rendered_picture.h"
 
 #include <cerrno>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/error.h"
 #include "cli/embedded_bodies.h"
 #include "colour/hue_table.h"
 #include "files/body_image.h"
+#include "gumps/client_folder.h"
+#include "preview/client_bodies.h"
 #include "preview/item_scene.h"
 #include "preview/transparent_export.h"
 
@@ -27,18 +31,32 @@ const std::vector<TBitmap32>& EmbeddedBodies() {
   return bodies;
 }
 
+// The hue table of the options: HUES_FILE, or for a skin hue without it the
+// client folder's hues.mul, as the window falls back to it.
+void LoadHueTable(const RenderOptions& options, HueTable& hues) {
+  std::optional<std::string> file = options.hues_file;
+  if (!file && options.skin_hue != 0) {
+    file = FindClientFile(*options.client, "hues.mul");
+    if (!file) throw CannotOpenFileError(*options.client + "/hues.mul", ENOENT);
+  }
+  if (!file) return;
+  hues.LoadHues(*file);
+  // The window keeps "Partial hue" disabled then; here it was asked for.
+  if (!hues.HuesLoaded()) throw CannotOpenFileError(*file, ENOENT);
+}
+
 }  // namespace
 
 TBitmap32 RenderPicture(const RenderOptions& options) {
   HueTable hues;
-  if (options.hue_number) {
-    hues.LoadHues(*options.hues_file);
-    // The window keeps "Partial hue" disabled then; here it was asked for.
-    if (!hues.HuesLoaded()) throw CannotOpenFileError(*options.hues_file, ENOENT);
-  }
-  // The window's steps, in the order a user takes them: load, tick "Partial hue"
-  // with a hue number, move the item, set the slider, switch the draw mode.
+  LoadHueTable(options, hues);
+  // The window's steps, in the order a user takes them: choose the client folder
+  // and skin hue, load, tick "Partial hue" with a hue number, move the item, set
+  // the slider, switch the draw mode.
   ItemScene scene(hues, EmbeddedBodies(), kOpaqueBlack);
+  if (options.client) {
+    scene.SetBodies(ClientBodies::Read(*options.client).Bitmaps(hues, options.skin_hue));
+  }
   scene.LoadItem(options.item_file);
   if (options.hue_number) scene.ApplyHueChange(*options.hue_number);
   scene.SetOffsetX(options.offset_x);

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's export and `tarvelin-cli render` write the same bytes for the same state.
+#include "app/client_feature.h"
+#include "files/bmp/bmp_reader.h"
+#include "support/body_client.h"
 #include "support/cli_run.h"
 #include "window_fixture.h"
 
@@ -64,6 +67,46 @@ TEST_F(ExportMatchesCliTest, SameStateSameFile) {
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
     EXPECT_EQ(ReadFile(window_file), ReadFile(cli_file)) << c.what;
   }
+}
+
+TEST_F(ExportMatchesCliTest, OverAClientBodyThePreviewIsRenderClientsAndTheExportTheSame) {
+  const std::string client = dir_.File("client");
+  WriteBodyClient(client);
+  const std::string item = WriteItem("art.bmp", Filled(30, 20, Rgb(90, 90, 90)));
+  const std::string hues = dir_.File("hues.mul");
+  TForm1& f = Start();
+  auto* feature = new ClientFeature(f);
+  Settle();
+  dialogs_.folder_answers.push_back(QString::fromStdString(client));
+  feature->mnChooseClient->trigger();
+  dialogs_.integer_answers.push_back(33);
+  feature->mnSkinHue->trigger();
+  // The gargoyle woman, larger than the scene.
+  feature->mnGargoyleWoman->trigger();
+  Load(item);
+  f.Edit1->setText("5");
+  f.Edit2->setText("7");
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+
+  const std::string cli_file = dir_.File("cli.bmp");
+  const std::vector<std::string> render = {"render", item, cli_file, "--offset", "5,-7"};
+  std::vector<std::string> preview_args = render;
+  preview_args.insert(preview_args.end(), {"--preview", "--client", client, "--body", "5",
+                                           "--skin-hue", "33", "--hues", hues});
+  CliRun run = RunCliWith(preview_args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  Settle();
+  TBitmap32 shown = f.Image->DisplayedPicture();
+  MakeOpaque(shown);
+  EXPECT_EQ(PixelsOf(shown), PixelsOf(DecodeBmp(ReadFile(cli_file))));
+
+  const std::string window_file = dir_.File("window.bmp");
+  dialogs_.answers.push_back(QString::fromStdString(window_file));
+  Click(f.btnSave);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  run = RunCliWith(render);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(window_file), ReadFile(cli_file));
 }
 
 }  // namespace

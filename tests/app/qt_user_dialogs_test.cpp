@@ -4,6 +4,7 @@
 #include "app/qt_user_dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -84,6 +85,39 @@ TEST(QtUserDialogsTest, PictureDialogKeepsAConfirmedChoiceAndLeavesACancelledOne
     EXPECT_EQ(initial_name, before) << "shown with the current file as its initial name";
     EXPECT_EQ(settings.file_name, confirm ? chosen : before) << confirm;
     EXPECT_EQ(settings.filter_index, confirm ? 3 : 1) << confirm;
+  }
+}
+
+TEST(QtUserDialogsTest, FolderAndNumberDialogsGiveTheAnswerOrNothingWhenCancelled) {
+  TempDir dir;
+  const QString start = QString::fromStdString(dir.path().string());
+  for (const bool confirm : {false, true}) {
+    QString title, shown_folder;
+    AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+      title = dialog.windowTitle();
+      shown_folder = dialog.directory().absolutePath();
+      QMetaObject::invokeMethod(&dialog, confirm ? "accept" : "reject");
+    });
+    QtUserDialogs dialogs;
+    const std::optional<QString> folder = dialogs.ChooseFolder("Složka", start);
+    EXPECT_EQ(title, "Složka");
+    EXPECT_EQ(shown_folder, start);
+    EXPECT_EQ(folder, confirm ? std::optional(start) : std::nullopt) << confirm;
+
+    QString label;
+    int value = 0, maximum = 0;
+    AnswerNextModal<QInputDialog>([&](QInputDialog& dialog) {
+      label = dialog.labelText();
+      value = dialog.intValue();
+      maximum = dialog.intMaximum();
+      dialog.setIntValue(12);
+      QMetaObject::invokeMethod(&dialog, confirm ? "accept" : "reject");
+    });
+    const std::optional<int> number = dialogs.AskInteger("Barva", "Číslo:", 5, 0, 40);
+    EXPECT_EQ(label, "Číslo:");
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(maximum, 40);
+    EXPECT_EQ(number, confirm ? std::optional(12) : std::nullopt) << confirm;
   }
 }
 

@@ -54,12 +54,45 @@ class FakeDialogs : public UserDialogs {
     return true;
   }
 
+  std::optional<QString> ChooseFolder(const QString& caption, const QString& start) override {
+    folders_shown.push_back({caption, start});
+    return Next(folder_answers);
+  }
+  std::optional<int> AskInteger(const QString& caption, const QString& label, int value, int min,
+                                int max) override {
+    integers_shown.push_back({caption, label, value, min, max});
+    return Next(integer_answers);
+  }
+
   // The next dialogs' answers in turn: a path confirms it, nullopt cancels.
   // With none left, a dialog is cancelled.
   std::deque<std::optional<QString>> answers;
+  // The same for the folder dialogs and the number input dialogs.
+  std::deque<std::optional<QString>> folder_answers;
+  std::deque<std::optional<int>> integer_answers;
+  struct FolderDialog {
+    QString caption, start;
+  };
+  struct IntegerDialog {
+    QString caption, label;
+    int value, min, max;
+  };
+  std::vector<FolderDialog> folders_shown;
+  std::vector<IntegerDialog> integers_shown;
   std::vector<TPictureDialog> shown;  // each dialog as it was shown
   std::vector<QString> errors;
   std::vector<QString> messages;
+
+ private:
+  template <typename T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+    std::optional<T> answer;
+    if (!queue.empty()) {
+      answer.swap(queue.front());
+      queue.pop_front();
+    }
+    return answer;
+  }
 };
 
 // The box that every test body's figure fills: inclusive bounds.

@@ -8,8 +8,10 @@
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/body_image.h"
+#include "image/game_hue.h"
 #include "image/game_view.h"
 #include "preview/item_scene.h"
+#include "support/body_client.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
 #include "support/libpng_read.h"
@@ -251,6 +253,11 @@ TEST_F(RenderCommandTest, RefusesBadUsageWithoutWritingAFile) {
       {"--hues", "hues.mul", "--hue", "one"},
       {"--body", "4", "--preview"},
       {"--body", "1"},
+      {"--body", "6", "--preview", "--client", "client"},
+      {"--client", "client"},
+      {"--skin-hue", "1", "--preview"},
+      {"--skin-hue", "16384", "--preview", "--client", "client"},
+      {"--hues", "hues.mul", "--client", "client", "--preview"},
       {"--offset", "1,1", "--offset", "2,2"},
       {"--game-view", "--full-hue"},
       {"--hues", "hues.mul", "--hue", "1", "--full-hue"},
@@ -333,10 +340,81 @@ TEST_F(RenderCommandTest, AlphaKeepsTheItemsWeightsOverTransparent) {
   }
 }
 
+TEST_F(RenderCommandTest, PreviewOverAClientBodyUnderItsSkinHue) {
+  const std::string client = dir_.File("client");
+  testing::WriteBodyClient(client);
+  // The client's own hue file, and another one that --hues names.
+  testing::WriteFile(client + "/HUES.MUL", testing::OffsetWordHueFile(708 * 3));
+  const std::string other_hues = dir_.File("other.mul");
+  testing::WriteFile(other_hues, testing::OffsetWordHueFile(708 * 3 + 2));
+  const HueTable table = testing::LoadedTable(dir_, testing::OffsetWordHueFile(708 * 3));
+  struct Case {
+    int body;
+    std::vector<std::string> hue_options;
+    std::int32_t skin_hue;
+  };
+  const Case cases[] = {
+      {0, {}, 0},
+      {3, {"--skin-hue", "0"}, 0},
+      {4, {"--skin-hue", "2"}, 2},
+      {5, {"--skin-hue", "24", "--hues", other_hues}, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    std::vector<std::string> options = {
+        "--preview", "--offset", "100,120", "--client", client, "--body", std::to_string(c.body)};
+    options.insert(options.end(), c.hue_options.begin(), c.hue_options.end());
+    const TBitmap32 preview = Rendered(options);
+    ASSERT_EQ(preview.Width(), 452);
+    const ColorWord15 grey = testing::BodyGreyWord(c.body);
+    const TColor32 skin = GameColour32(
+        c.skin_hue ? GameHuedWord(grey, MakeGameHue(table, c.skin_hue, GameHueRule::kPartial))
+                   : grey);
+    EXPECT_EQ(preview.Pixel(0, 0), kBlack);
+    EXPECT_EQ(preview.Pixel(1, 0), GameColour32(testing::kBodyRedWord));
+    EXPECT_EQ(preview.Pixel(5, 3), skin);
+    EXPECT_EQ(preview.Pixel(100, 120), kRed);
+    // The gargoyle woman is larger than the scene: cut off at its edges.
+    EXPECT_EQ(preview.Pixel(451, 293), c.body == 5 ? skin : kBlack);
+  }
+}
+
+TEST_F(RenderCommandTest, ReportsAClientFolderWithoutBodiesOrTheSkinHue) {
+  const std::string client = dir_.File("client");
+  const std::string none = dir_.File("none");
+  testing::WriteBodyClient(client, kGargoyleWoman);
+  struct Case {
+    std::vector<std::string> options;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--client", none}, "Cannot open folder \"" + none + "\". No such file or directory."},
+      {{"--client", client},
+       "The gump art file \"" + client + "/gumpartLegacyMUL.uop\" holds no gump 665."},
+      {{"--client", client, "--skin-hue", "2"},
+       "Cannot open file \"" + client + "/hues.mul\". No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> options = {"--preview"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const CliRun run = Render(options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_FALSE(OutputExists());
+  }
+  testing::WriteBodyClient(client);
+  testing::WriteFile(client + "/hues.mul", testing::OffsetWordHueFile(708));
+  const CliRun run = Render({"--preview", "--client", client, "--skin-hue", "9"});
+  EXPECT_EQ(run.err, "Skin hue 9 is not in the hue file; it holds 8 hues.\n");
+  EXPECT_FALSE(OutputExists());
+}
+
 TEST(RenderHelpTest, PrintsTheUsageOnRequest) {
   const CliRun run = RunCliWith({"render", "--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Usage: tarvelin-cli render ITEM_FILE OUT_FILE"), std::string::npos);
+  EXPECT_NE(run.out.find("--client DIR"), std::string::npos);
+  EXPECT_NE(run.out.find("--skin-hue N"), std::string::npos);
 }
 
 TEST_F(RenderCommandTest, ReportsUnreadableInputsAsTheWindowWouldAndWritesNothing) {

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// The client's bodies in the window: the menu "Klient", the gargoyles beside the
+// body group, the skin hue, the remembered folder and the client's hue file.
+#include "app/client_feature.h"
+
+#include <filesystem>
+
+#include "app/feature_menus.h"
+#include "image/game_hue.h"
+#include "support/body_client.h"
+#include "window_fixture.h"
+
+namespace tarvelin::testing {
+namespace {
+
+// A point of the client bodies' grey, outside the built-in bodies' figures, and
+// one of the built-in figures, outside the client bodies.
+const QPoint kClientPoint(5, 3), kFigurePoint(50, 60);
+
+class ClientFeatureTest : public WindowTest {
+ protected:
+  // The feature on the started window, its start-up done.
+  ClientFeature& AddFeature() {
+    auto* feature = new ClientFeature(form());  // the window owns it
+    Settle();
+    return *feature;
+  }
+
+  void ChooseFolder(ClientFeature& feature, const std::string& folder) {
+    dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+    feature.mnChooseClient->trigger();
+  }
+
+  // What the preview shows at the client bodies' grey point, for body i under hue.
+  static TColor32 ClientGrey(int i, const GameHue* hue = nullptr) {
+    return GameColour32(hue ? GameHuedWord(BodyGreyWord(i), *hue) : BodyGreyWord(i));
+  }
+  TColor32 ShownAt(QPoint p) { return Shown(p.x(), p.y()); }
+
+  const std::string client_ = dir_.File("client");
+};
+
+TEST_F(ClientFeatureTest, SwitchesBodiesAndKeepsTheGargoylesAndTheGroupConsistent) {
+  WriteBodyClient(client_);
+  TForm1& f = Start();
+  ClientFeature& feature = AddFeature();
+  QStringList items;
+  for (QAction* action : ClientMenu(f)->actions()) {
+    if (!action->isSeparator()) items << action->text();
+  }
+  EXPECT_EQ(items, (QStringList{"Vybrat složku klienta…", "Vestavěná těla", "Gargoyl", "Gargoylka",
+                                "Barva kůže…"}));
+  for (QAction* action :
+       {feature.mnBuiltInBodies, feature.mnGargoyle, feature.mnGargoyleWoman, feature.mnSkinHue}) {
+    EXPECT_FALSE(action->isEnabled()) << action->text();
+  }
+  EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
+
+  // The four bodies of the group become the client's.
+  ChooseFolder(feature, client_);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  EXPECT_EQ(dialogs_.folders_shown.back().caption, "Vybrat složku klienta");
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+  EXPECT_EQ(ShownAt({0, 0}), kOpaqueBlack);  // transparent over the scene's black
+  EXPECT_EQ(ShownAt({1, 0}), GameColour32(kBodyRedWord));
+  EXPECT_EQ(ShownAt(kFigurePoint), kOpaqueBlack);
+  EXPECT_TRUE(feature.mnGargoyle->isEnabled());
+  Click(f.grpGump->Button(2));
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(2));
+
+  // A gargoyle clears the group; the other gargoyle unchecks it; choosing the
+  // chosen one again keeps it.
+  feature.mnGargoyle->trigger();
+  EXPECT_EQ(f.grpGump->ItemIndex(), -1);
+  EXPECT_TRUE(feature.mnGargoyle->isChecked());
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan));
+  feature.mnGargoyleWoman->trigger();
+  feature.mnGargoyleWoman->trigger();
+  EXPECT_FALSE(feature.mnGargoyle->isChecked());
+  EXPECT_TRUE(feature.mnGargoyleWoman->isChecked());
+  EXPECT_EQ(f.grpGump->ItemIndex(), -1);
+  // Larger than the scene: cut off at the view's edge.
+  EXPECT_EQ(ShownAt({451, 293}), ClientGrey(kGargoyleWoman));
+
+  // A body of the group unchecks the gargoyles.
+  Click(f.grpGump->Button(1));
+  EXPECT_EQ(f.grpGump->ItemIndex(), 1);
+  EXPECT_FALSE(feature.mnGargoyle->isChecked() || feature.mnGargoyleWoman->isChecked());
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(1));
+  EXPECT_EQ(ShownAt({451, 293}), kOpaqueBlack);
+
+  // Back to the built-in bodies from a gargoyle: the group's body it replaced.
+  feature.mnGargoyle->trigger();
+  feature.mnBuiltInBodies->trigger();
+  EXPECT_EQ(f.grpGump->ItemIndex(), 1);
+  EXPECT_FALSE(feature.mnGargoyle->isChecked());
+  EXPECT_FALSE(feature.mnGargoyle->isEnabled());
+  EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(1));
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(ClientFeatureTest, AFolderThatDoesNotReadChangesNothing) {
+  WriteBodyClient(client_, kGargoyleWoman);
+  TForm1& f = Start();
+  ClientFeature& feature = AddFeature();
+  ChooseFolder(feature, client_);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0],
+            QString::fromStdString("The gump art file \"" + client_ +
+                                   "/gumpartLegacyMUL.uop\" holds no gump 665."));
+  EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
+  EXPECT_FALSE(feature.mnGargoyle->isEnabled());
+  EXPECT_FALSE(QSettings().contains("client/folder"));
+  // A cancelled dialog neither.
+  feature.mnChooseClient->trigger();
+  EXPECT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(f.grpGump->ItemIndex(), 0);
+}
+
+TEST_F(ClientFeatureTest, SkinHueRecoloursTheClientBodiesGreys) {
+  WriteBodyClient(client_);
+  Start();
+  ClientFeature& feature = AddFeature();
+  ChooseFolder(feature, client_);
+  const GameHue hue = MakeGameHue(hues_, 2999, GameHueRule::kPartial);
+  dialogs_.integer_answers = {2999};
+  feature.mnSkinHue->trigger();
+  const FakeDialogs::IntegerDialog& asked = dialogs_.integers_shown.back();
+  EXPECT_EQ(asked.caption, "Barva kůže");
+  EXPECT_EQ(asked.value, 0);
+  EXPECT_EQ(asked.min, 0);
+  EXPECT_EQ(asked.max, kMaxSkinHue);
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0, &hue));
+  EXPECT_EQ(ShownAt({1, 0}), GameColour32(kBodyRedWord));
+  feature.mnGargoyle->trigger();
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan, &hue));
+
+  // A hue the table lacks, and a cancelled dialog, change nothing.
+  dialogs_.integer_answers = {3001, std::nullopt};
+  feature.mnSkinHue->trigger();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0], "Skin hue 3001 is not in the hue file; it holds 3000 hues.");
+  feature.mnSkinHue->trigger();
+  EXPECT_EQ(dialogs_.integers_shown.back().value, 2999);
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan, &hue));
+  EXPECT_TRUE(feature.mnGargoyle->isChecked());
+
+  dialogs_.integer_answers = {0};
+  feature.mnSkinHue->trigger();
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan));
+}
+
+TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage) {
+  WriteBodyClient(client_);
+  Start();
+  ClientFeature& feature = AddFeature();
+  ChooseFolder(feature, client_);
+  dialogs_.integer_answers = {7};
+  feature.mnSkinHue->trigger();
+  const QString folder = QSettings().value("client/folder").toString();
+  const int skin_hue = QSettings().value("client/skinHue").toInt();
+  EXPECT_EQ(folder, QString::fromStdString(client_));
+  EXPECT_EQ(skin_hue, 7);
+
+  // The next run takes both up.
+  const GameHue hue = MakeGameHue(hues_, 7, GameHueRule::kPartial);
+  const auto next_run = [&](const QString& remembered) {
+    Start();
+    QSettings().setValue("client/folder", remembered);
+    QSettings().setValue("client/skinHue", skin_hue);
+    return &AddFeature();
+  };
+  ClientFeature* again = next_run(folder);
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0, &hue));
+  EXPECT_TRUE(again->mnGargoyle->isEnabled());
+  EXPECT_TRUE(dialogs_.errors.empty());
+
+  // A folder that no longer reads: the built-in bodies, one message, forgotten.
+  WriteBodyClient(client_, kGargoyleMan);
+  again = next_run(folder);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0],
+            QString::fromStdString("The gump art file \"" + client_ +
+                                   "/gumpartLegacyMUL.uop\" holds no gump 666. The built-in "
+                                   "bodies are shown instead."));
+  EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
+  EXPECT_FALSE(again->mnGargoyle->isEnabled());
+  EXPECT_FALSE(QSettings().contains("client/folder"));
+  EXPECT_EQ(QSettings().value("client/skinHue").toInt(), 7);
+
+  // A remembered skin hue the hue table lacks: the bodies without it, one message.
+  WriteBodyClient(client_);
+  std::filesystem::remove(dir_.File("hues.mul"));
+  Start(std::nullopt);
+  QSettings().setValue("client/folder", folder);
+  QSettings().setValue("client/skinHue", skin_hue);
+  dialogs_.errors.clear();
+  AddFeature();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0],
+            "Skin hue 7 needs the hue file hues.mul, which is not loaded. The bodies are shown "
+            "without it.");
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+}
+
+TEST_F(ClientFeatureTest, UsesTheClientsHueFileWhenNoneSitsBesideTheProgram) {
+  WriteBodyClient(client_);
+  // The client's hue file differs from the program's in every word.
+  WriteFile(client_ + "/Hues.mul", OffsetWordHueFile(708 * 2 + 2));
+  for (const bool beside_program : {false, true}) {
+    SCOPED_TRACE(beside_program);
+    TForm1& f = beside_program ? Start() : Start(std::nullopt);
+    ClientFeature& feature = AddFeature();
+    Load(WriteItem("item.bmp", Filled(4, 4, Rgb(128, 128, 128))));
+    EXPECT_EQ(f.CheckBox->isEnabled(), beside_program);
+    ChooseFolder(feature, client_);
+    ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    EXPECT_TRUE(f.Hues().HuesLoaded());
+    EXPECT_EQ(f.Hues().HueCount(), beside_program ? 3000 : 16);
+    EXPECT_TRUE(f.CheckBox->isEnabled());
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin::testing
