@@ -7,7 +7,7 @@
 #include <set>
 
 #include "cli/integer_argument.h"
-#include "cli/work_threads.h"
+#include "base/work_threads.h"
 
 namespace tarvelin {
 

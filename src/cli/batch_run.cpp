@@ -6,7 +6,7 @@
 #include "base/error.h"
 #include "cli/picture_output.h"
 #include "cli/rendered_picture.h"
-#include "cli/work_threads.h"
+#include "base/work_threads.h"
 
 namespace tarvelin {
 

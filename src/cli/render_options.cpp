@@ -64,9 +64,10 @@ bool ParseOffset(const std::string& text, RenderOptions& options) {
   return true;
 }
 
-// Applies option name, one of kOptions, with value to options; returns the
-// reason when the value is bad.
-std::string ApplyOption(const std::string& name, const std::string& value, RenderOptions& options) {
+}  // namespace
+
+std::string ApplyRenderOption(const std::string& name, const std::string& value,
+                              RenderOptions& options) {
   if (name == "--preview") {
     options.preview = true;
   } else if (name == "--alpha") {
@@ -110,15 +111,13 @@ std::string ApplyOption(const std::string& name, const std::string& value, Rende
   return "";
 }
 
-}  // namespace
-
 std::optional<RenderOptions> ParseRenderSettings(const CommandArgs& args,
                                                  std::vector<std::string>& files,
                                                  std::string& error) {
   RenderOptions options;
   std::set<std::string> seen;
   const auto apply = [&](const std::string& name, const std::string& value) {
-    return ApplyOption(name, value, options);
+    return ApplyRenderOption(name, value, options);
   };
   if (!ScanArguments(args, kOptions, apply, files, seen, error)) return std::nullopt;
   if (options.hue_number && !options.hues_file) {

@@ -4,32 +4,16 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/error.h"
 #include "cli/embedded_bodies.h"
 #include "colour/hue_table.h"
 #include "files/body_image.h"
 #include "gumps/client_folder.h"
-#include "preview/client_bodies.h"
-#include "preview/item_scene.h"
-#include "preview/transparent_export.h"
 
 namespace tarvelin {
 
 namespace {
-
-// Decoded once per process: batch and sheet render many items.
-const std::vector<TBitmap32>& EmbeddedBodies() {
-  static const std::vector<TBitmap32> bodies = [] {
-    std::vector<TBitmap32> decoded;
-    for (int index = 0; index < kBodyImageCount; ++index) {
-      decoded.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
-    }
-    return decoded;
-  }();
-  return bodies;
-}
 
 // The hue table of the options: HUES_FILE, or for a skin hue without it the
 // client folder's hues.mul, as the window falls back to it.
@@ -47,44 +31,22 @@ void LoadHueTable(const RenderOptions& options, HueTable& hues) {
 
 }  // namespace
 
+// Decoded once per process: batch and sheet render many items.
+const std::vector<TBitmap32>& EmbeddedBodies() {
+  static const std::vector<TBitmap32> bodies = [] {
+    std::vector<TBitmap32> decoded;
+    for (int index = 0; index < kBodyImageCount; ++index) {
+      decoded.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
+    }
+    return decoded;
+  }();
+  return bodies;
+}
+
 TBitmap32 RenderPicture(const RenderOptions& options) {
   HueTable hues;
   LoadHueTable(options, hues);
-  // The window's steps, in the order a user takes them: choose the client folder
-  // and skin hue, load, tick "Partial hue" with a hue number, move the item, set
-  // the slider, switch the draw mode.
-  ItemScene scene(hues, EmbeddedBodies(), kOpaqueBlack);
-  if (options.client) {
-    scene.SetBodies(ClientBodies::Read(*options.client).Bitmaps(hues, options.skin_hue));
-  }
-  scene.LoadItem(options.item_file);
-  if (options.hue_number) scene.ApplyHueChange(*options.hue_number);
-  scene.SetOffsetX(options.offset_x);
-  scene.SetOffsetY(options.offset_y);
-  scene.PlaceItemLayer();
-  scene.SetMasterAlpha(options.opacity);
-  if (options.draw_mode == TDrawMode::dmTransparent) scene.ToggleDrawMode();
-  scene.SetGameView(options.game_view);
-  scene.SetGameHueRule(options.full_hue ? GameHueRule::kFull : GameHueRule::kPartial);
-
-  if (options.preview) {
-    scene.ChooseBody(options.body);
-    TBitmap32 picture;
-    scene.ComposePreview(picture);
-    MakeOpaque(picture);
-    return picture;
-  }
-  // The export blackens the base bitmap and moves the slider to 0. The opacity
-  // of a fresh load follows the slider, so that always gives full opacity.
-  scene.FillBase(kOpaqueBlack);
-  scene.SetMasterAlpha(255);
-  if (options.alpha) return CaptureExportOverTransparent(scene.ItemLayer());
-  if (!options.game_view) return scene.CaptureExport();
-  // The window's export never shows the game view; here it was asked for, so
-  // the preview's picture is captured the way the export captures its own.
-  TBitmap32 picture;
-  scene.ComposePreview(picture);
-  return CaptureExport(picture);
+  return RenderPicture(options, hues, EmbeddedBodies());
 }
 
 }  // namespace tarvelin

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/render_options.h"
+#include <vector>
+
 #include "image/bitmap32.h"
+#include "preview/item_render.h"
 
 namespace tarvelin {
 
-// The picture the window would save or show after loading options.item_file
-// and reaching the state options names: the 260 x 237 export capture, or with
-// options.preview the 452 x 294 preview over the chosen body (a built-in one or
-// the client's). With options.game_view the item is drawn as the game will draw
-// it (the scene's game view), in either picture. Every pixel is opaque, except
-// with options.alpha: the export over transparent then, as
-// CaptureExportOverTransparent gives it. Raises Error with the reader's message
-// when the item, hue file or client folder cannot be read, and ClientBodies'
-// errors for a missing body gump or a skin hue the hue file lacks.
+// The body images built into the program, decoded once per process, in the
+// order of the body choices.
+const std::vector<TBitmap32>& EmbeddedBodies();
+
+// RenderPicture with the built-in body images and the hue table of
+// options.hues_file, or for a skin hue without it the client folder's
+// hues.mul, as the window falls back to it. Raises Error with the reader's
+// message when the item, hue file or client folder cannot be read, and
+// ClientBodies' errors for a missing body gump or a skin hue the hue file lacks.
 TBitmap32 RenderPicture(const RenderOptions& options);
 
 }  // namespace tarvelin

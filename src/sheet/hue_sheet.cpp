@@ -10,7 +10,9 @@
 
 namespace tarvelin {
 
-int HueSheet::Width() const { return 2 * kMargin + kNumberWidth + 32 * kHueBandWidth; }
+int HueSheet::Width() const {
+  return 2 * kMargin + kNumberWidth + 32 * kHueBandWidth + kNameGap + kNameWidth;
+}
 
 int HueSheet::Height() const { return 2 * kMargin + Rows() * kRowHeight; }
 
@@ -25,11 +27,17 @@ TRect HueSheet::Strip(int index) const {
   return {left, top, left + 32 * kHueBandWidth, top + kStripHeight};
 }
 
+TRect HueSheet::Name(int index) const {
+  const int left = kMargin + kNumberWidth + 32 * kHueBandWidth + kNameGap;
+  const int top = kMargin + index * kRowHeight;
+  return {left, top, left + kNameWidth, top + kRowHeight};
+}
+
 TBitmap32 HueSheet::Draw(const HueTable& table) const {
   TBitmap32 sheet(Width(), Height());
   sheet.Clear(kSheetBackground);
-  std::vector<SheetText> numbers;
-  numbers.reserve(static_cast<std::size_t>(Rows()));
+  std::vector<SheetText> texts;
+  texts.reserve(3 * static_cast<std::size_t>(Rows()));
   for (int index = 0; index < Rows(); ++index) {
     const std::int32_t hue = first_ + index;
     const std::array<TColor32, 32> shades = HueShades(table, hue);
@@ -41,12 +49,13 @@ TBitmap32 HueSheet::Draw(const HueTable& table) const {
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(hue));
     const TRect number = Number(index);
-    numbers.push_back({{number.Left, number.Top, number.Left + kDecimalWidth, number.Bottom},
-                       std::to_string(hue)});
-    numbers.push_back(
-        {{number.Left + kDecimalWidth, number.Top, number.Right, number.Bottom}, hex});
+    texts.push_back({{number.Left, number.Top, number.Left + kDecimalWidth, number.Bottom},
+                     std::to_string(hue)});
+    texts.push_back({{number.Left + kDecimalWidth, number.Top, number.Right, number.Bottom}, hex});
+    std::string name = table.HueName(hue);
+    if (!name.empty()) texts.push_back({Name(index), std::move(name)});
   }
-  DrawSheetTexts(sheet, numbers);
+  DrawSheetTexts(sheet, texts);
   return sheet;
 }
 

@@ -11,14 +11,29 @@
 namespace tarvelin {
 namespace {
 
-TEST(HueSheetTest, EachRowShowsItsNumberAndTheShadesOfItsHue) {
+// Ink anywhere in box of sheet.
+int InkIn(const TBitmap32& sheet, const TRect& box) {
+  int ink = 0;
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    for (int x = box.Left; x < box.Right; ++x) ink += sheet.Pixel(x, y) != kSheetBackground;
+  }
+  return ink;
+}
+
+TEST(HueSheetTest, EachRowShowsItsNumberTheShadesOfItsHueAndItsName) {
   const testing::TempDir dir;
-  // Three blocks: hues 1..24, each shade naming the offset it was read from.
-  const HueTable table = testing::LoadedTable(dir, testing::OffsetWordHueFile(708 * 3));
+  // Three blocks: hues 1..24, each shade naming the offset it was read from;
+  // hue 10 without a name, the others with one (hue 12's fills all 20 bytes).
+  std::vector<std::uint8_t> file = testing::OffsetWordHueFile(708 * 3);
+  testing::SetHueName(file, 9, "Sand");
+  testing::SetHueName(file, 10, "");
+  testing::SetHueName(file, 11, "Deep sea");
+  testing::SetHueName(file, 12, "WWWWWWWWWWWWWWWWWWWW");
+  const HueTable table = testing::LoadedTable(dir, file);
   const GuiSession gui;
   const HueSheet layout(9, 12);
   const TBitmap32 sheet = layout.Draw(table);
-  ASSERT_EQ(sheet.Width(), 12 + 104 + 256 + 12);
+  ASSERT_EQ(sheet.Width(), 12 + 104 + 256 + 10 + 170 + 12);
   ASSERT_EQ(sheet.Height(), 12 + 4 * 20 + 12);
   for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
@@ -42,7 +57,12 @@ TEST(HueSheetTest, EachRowShowsItsNumberAndTheShadesOfItsHue) {
     }
     EXPECT_GT(decimal_ink, 0);
     EXPECT_GT(hex_ink, decimal_ink);
+    const TRect name = layout.Name(row);
+    EXPECT_EQ(name, (TRect{382, 12 + 20 * row, 552, 32 + 20 * row}));
+    EXPECT_EQ(InkIn(sheet, name) > 0, row != 1);
   }
+  // The longest name is cut short within its box rather than running off the sheet.
+  EXPECT_EQ(InkIn(sheet, {552, 12, sheet.Width(), sheet.Height()}), 0);
   EXPECT_EQ(sheet.Pixel(0, 0), kSheetBackground);
   EXPECT_EQ(sheet.Pixel(sheet.Width() - 1, sheet.Height() - 1), kSheetBackground);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/work_threads.h"
+#include "base/work_threads.h"
 
 #include <algorithm>
 #include <atomic>
