@@ -40,6 +40,7 @@ class ConfirmingDialogs : public UserDialogs {
   std::optional<int> AskInteger(const QString&, const QString&, int, int, int) override {
     return std::nullopt;
   }
+  bool AskHueSheet(HueSheetQuestion&) override { return true; }
 
  private:
   QString file_;

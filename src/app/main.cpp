@@ -7,6 +7,7 @@
 #include "app/client_feature.h"
 #include "app/game_view_feature.h"
 #include "app/hue_browser.h"
+#include "app/hue_sheet_saver.h"
 #include "app/item_drop.h"
 #include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
   tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::GameViewFeature game_view(Form1);
+  tarvelin::HueSheetSaver hue_sheet_saver(Form1);
   tarvelin::RecentFiles recent(Form1);
   tarvelin::ItemFileWatch watch(Form1);
   tarvelin::ItemDrop drop(Form1);

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "app/hue_sheet_dialog.h"
 #include "app/picture_preview_dialog.h"
 
 namespace tarvelin {
@@ -47,6 +48,13 @@ std::optional<int> QtUserDialogs::AskInteger(const QString& caption, const QStri
       QInputDialog::getInt(QApplication::activeWindow(), caption, label, value, min, max, 1, &ok);
   if (!ok) return std::nullopt;
   return number;
+}
+
+bool QtUserDialogs::AskHueSheet(HueSheetQuestion& question) {
+  HueSheetDialog window(question, QApplication::activeWindow());
+  if (window.exec() != QDialog::Accepted) return false;
+  question = window.Answers();
+  return true;
 }
 
 }  // namespace tarvelin

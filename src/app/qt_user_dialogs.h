@@ -6,7 +6,7 @@
 namespace tarvelin {
 
 // The real modal windows: Qt message boxes, picture file dialogs, the folder
-// dialog and the number input dialog, each
+// dialog, the number input dialog and the hue sheet's dialog, each
 // centred on the window that is active when it opens.
 class QtUserDialogs : public UserDialogs {
  public:
@@ -16,6 +16,7 @@ class QtUserDialogs : public UserDialogs {
   std::optional<QString> ChooseFolder(const QString& caption, const QString& start) override;
   std::optional<int> AskInteger(const QString& caption, const QString& label, int value, int min,
                                 int max) override;
+  bool AskHueSheet(HueSheetQuestion& question) override;
 };
 
 }  // namespace tarvelin

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/hue_sheet_question.h"
 #include "app/picture_dialog.h"
 
 namespace tarvelin {
@@ -33,6 +34,11 @@ class UserDialogs {
   // label, value filled in: the number, or nothing when it is cancelled.
   virtual std::optional<int> AskInteger(const QString& caption, const QString& label, int value,
                                         int min, int max) = 0;
+
+  // Shows the hue sheet's dialog with question's answers proposed. On
+  // confirmation stores the answers in question and returns true; on cancel
+  // returns false and leaves question unchanged.
+  virtual bool AskHueSheet(HueSheetQuestion& question) = 0;
 };
 
 }  // namespace tarvelin

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -14,7 +13,6 @@
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
 #include "files/png/png_writer.h"
-#include "image/hue_number.h"
 #include "sheet/gui_session.h"
 #include "sheet/hue_list.h"
 #include "sheet/item_sheet.h"
@@ -96,9 +94,8 @@ int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
     return 2;
   }
   const HueTable table = ReadHueFile(*options->state.hues_file);
-  const std::int32_t max_hue = std::min(table.HueCount(), kMaxHueNumber);
   const std::optional<std::vector<std::int32_t>> hues =
-      ParseHueList(options->hue_list, max_hue, error);
+      ParseHueList(options->hue_list, SheetMaxHue(table), error);
   if (!hues) {
     err << "tarvelin-cli sheet: --hue-list: " << error << "\n";
     return 2;

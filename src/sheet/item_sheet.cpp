@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "sheet/item_sheet.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/work_threads.h"
+#include "image/hue_number.h"
 #include "preview/view_geometry.h"
 #include "sheet/tile_sheet.h"
 
@@ -22,6 +24,10 @@ TBitmap32 HueTile(RenderOptions state, const HueTable& table, const std::vector<
 }
 
 }  // namespace
+
+std::int32_t SheetMaxHue(const HueTable& table) {
+  return std::min(table.HueCount(), kMaxHueNumber);
+}
 
 std::string HueLabel(const HueTable& table, std::int32_t hue) {
   const std::string name = table.HueName(hue);

@@ -12,6 +12,10 @@
 
 namespace tarvelin {
 
+// The highest hue number a sheet of table may list: the table's last hue, at
+// most 2999, the hue number field's last.
+std::int32_t SheetMaxHue(const HueTable& table);
+
 // The label under hue's tile: its number, and its name after a dash when table
 // names it ("33 – Sand", "34").
 std::string HueLabel(const HueTable& table, std::int32_t hue);

@@ -53,6 +53,14 @@ class FakeDialogs : public UserDialogs {
     answers.pop_front();
     return true;
   }
+  bool AskHueSheet(HueSheetQuestion& question) override {
+    sheet_shown.push_back(question);
+    if (sheet_answers.empty()) return false;
+    const std::optional<HueSheetQuestion> answer = sheet_answers.front();
+    sheet_answers.pop_front();
+    if (answer) question = *answer;
+    return answer.has_value();
+  }
 
   std::optional<QString> ChooseFolder(const QString& caption, const QString& start) override {
     folders_shown.push_back({caption, start});
@@ -80,6 +88,9 @@ class FakeDialogs : public UserDialogs {
   std::vector<FolderDialog> folders_shown;
   std::vector<IntegerDialog> integers_shown;
   std::vector<TPictureDialog> shown;  // each dialog as it was shown
+  // The hue sheet dialogs' answers in turn, as answers are; each as it was shown.
+  std::deque<std::optional<HueSheetQuestion>> sheet_answers;
+  std::vector<HueSheetQuestion> sheet_shown;
   std::vector<QString> errors;
   std::vector<QString> messages;
 
@@ -126,13 +137,15 @@ constexpr TColor32 ShadeOf(int n, int i) {
 // The program's window, started as the program starts it, shown and settled.
 class WindowTest : public ::testing::Test {
  protected:
-  // Starts the window with hues.mul holding hue_file, or with no hues.mul.
-  TForm1& Start(const std::optional<std::vector<std::uint8_t>>& hue_file = FullHueFile()) {
+  // Starts the window with hues.mul holding hue_file, or with no hues.mul, and
+  // with the given body images.
+  TForm1& Start(const std::optional<std::vector<std::uint8_t>>& hue_file = FullHueFile(),
+                TBitmap32List bodies = TestBodies()) {
     // Each test starts as a fresh installation would, with nothing remembered.
     QSettings().clear();
     const std::string hues_path = dir_.File("hues.mul");
     if (hue_file) WriteFile(hues_path, *hue_file);
-    form_ = std::make_unique<TForm1>(hues_, hues_path, TestBodies(), dialogs_);
+    form_ = std::make_unique<TForm1>(hues_, hues_path, std::move(bodies), dialogs_);
     form_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     Settle();

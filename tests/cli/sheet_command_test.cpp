@@ -99,6 +99,9 @@ TEST_F(SheetCommandTest, RefusesBadArgumentsAndListsWithoutWriting) {
       {{"--hue-list", "1", "--body", "4"},
        "tarvelin-cli sheet: --body takes 0, 1, 2 or 3, not \"4\""},
       {{}, "tarvelin-cli sheet: --hues and --hue-list name the hue file and the hues to show"},
+      {{"--hue-list", "1", "--opacity", "256"},
+       "tarvelin-cli sheet: --opacity takes an integer within 0..255, not \"256\""},
+      {{"--hue-list", "1", "--hue", "3"}, "tarvelin-cli sheet: unknown option \"--hue\""},
       {{"--hue-list", "1", "--game-view"}, "tarvelin-cli sheet: unknown option \"--game-view\""},
   };
   for (const Case& c : cases) {
