@@ -9,6 +9,7 @@
 #include "cli/embedded_bodies.h"
 #include "cli/hue_file.h"
 #include "cli/integer_argument.h"
+#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
@@ -74,8 +75,9 @@ std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::stri
     error = "--hues and --hue-list name the hue file and the hues to show";
   }
   if (!error.empty()) return std::nullopt;
-  options.state.item_file = files[0];
-  options.state.out_file = files[1];
+  options.state.item_file = AbsolutePath(files[0]);
+  options.state.out_file = AbsolutePath(files[1]);
+  options.state.hues_file = AbsolutePath(*options.state.hues_file);
   options.hue_list = *hue_list;
   return options;
 }
@@ -90,14 +92,14 @@ int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   std::string error;
   const std::optional<SheetOptions> options = ParseSheetOptions(args, error);
   if (!options) {
-    err << "tarvelin-cli sheet: " << error << "\n\n" << kSheetUsage;
+    err << "tarvelin-cli sheet: " << TerminalText(error) << "\n\n" << kSheetUsage;
     return 2;
   }
   const HueTable table = ReadHueFile(*options->state.hues_file);
   const std::optional<std::vector<std::int32_t>> hues =
       ParseHueList(options->hue_list, SheetMaxHue(table), error);
   if (!hues) {
-    err << "tarvelin-cli sheet: --hue-list: " << error << "\n";
+    err << "tarvelin-cli sheet: --hue-list: " << TerminalText(error) << "\n";
     return 2;
   }
   const int columns =

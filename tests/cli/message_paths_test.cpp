@@ -68,6 +68,8 @@ TEST_F(RelativePathsTest, MessagesNameTheFullPathPrintedSafely) {
        "Cannot open file \"" + here + "/nosuch.png\". No such file or directory.\n"},
       {{"gump", "--client", "noclient", "1", "o.bmp"},
        "Cannot open folder \"" + here + "/noclient\". No such file or directory.\n"},
+      {{"sheet", "item.bmp", "s.png", "--hues", "none.mul", "--hue-list", "1"},
+       "Cannot open file \"" + here + "/none.mul\". No such file or directory.\n"},
       {{"shades", "./hues.mul", "1"},
        "Cannot open file \"" + here + "/./hues.mul\". No such file or directory.\n"},
       {{"decode", "\x1b]0;title\x07\xff.png", "o.bmp"},
