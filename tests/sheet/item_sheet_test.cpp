@@ -32,7 +32,7 @@ class ItemSheetTest : public ::testing::Test {
     }
     state_.item_file = dir_.File("item.bmp");
     testing::WriteFile(state_.item_file,
-                       EncodeBmp32(testing::BitmapOf(3, {Rgb(128, 128, 128), Rgb(200, 30, 30),
+                       EncodeBmp32(testing::BitmapOf(2, {Rgb(128, 128, 128), Rgb(200, 30, 30),
                                                          Rgb(0, 0, 0), Rgb(90, 90, 90)})));
   }
 
