@@ -55,6 +55,8 @@ RenderOptions HueSheetSaver::SheetState() const {
   state.offset_y = scene.OffsetY();
   state.opacity = 255 - form_.TrackBar->value();
   state.body = scene.BodyIndex();
+  state.game_view = scene.GameView();
+  state.full_hue = scene.GameRule() == GameHueRule::kFull;
   return state;
 }
 

@@ -15,8 +15,8 @@ namespace tarvelin {
 // "Soubor" > "Uložit list odstínů…": asks for the hue list and the columns,
 // then for a PNG file, and writes there the sheet that `tarvelin-cli sheet`
 // writes for the current item file at the window's state (offsets, opacity
-// slider, chosen body). Enabled while an item and the hue table are loaded;
-// the dialog proposes the last answers.
+// slider, chosen body, game view and its hue rule). Enabled while an item and the hue table are
+// loaded; the dialog proposes the last answers.
 class HueSheetSaver : public QObject {
   Q_OBJECT
 
@@ -29,7 +29,8 @@ class HueSheetSaver : public QObject {
   QAction* SaveAction() const { return save_action_; }
 
   // The window's state as the sheet takes it: the current item file, the
-  // offsets, the slider's opacity and the chosen body.
+  // offsets, the slider's opacity, the chosen body and the game view with its
+  // hue rule.
   RenderOptions SheetState() const;
 
   // The menu item's handler; errors go to the form's error box. Does nothing

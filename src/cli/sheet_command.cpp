@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kSheetUsage =
     "Usage: tarvelin-cli sheet ITEM_FILE OUT_FILE.png --hues HUES_FILE --hue-list LIST\n"
     "                          [--body 0..3] [--columns C] [--offset X,Y] [--opacity M]\n"
+    "                          [--game-view [--full-hue]]\n"
     "Writes a PNG of one tile per hue of LIST: the item over body B (default 0) with\n"
     "\"Partial hue\" ticked for that hue, as the preview's 260 x 237 body frame shows\n"
     "it, with the hue number and, when the table names the hue, its name under it.\n"
@@ -33,7 +34,9 @@ constexpr const char* kSheetUsage =
     "                    each within the table and 1..2999)\n"
     "  --columns C       tiles per row, 1..64 (default: up to 8)\n"
     "  --offset X,Y      the item's top-left corner, as render takes it (default 0,0)\n"
-    "  --opacity M       the opacity slider's opacity, 0..255 (default 255)\n";
+    "  --opacity M       the opacity slider's opacity, 0..255 (default 255)\n"
+    "  --game-view       each tile as the game will draw the item, as render draws it\n"
+    "  --full-hue        with --game-view: the full hue instead of the partial one\n";
 
 struct SheetOptions {
   RenderOptions state;  // the item file, hue file, body, offsets and opacity
@@ -41,9 +44,9 @@ struct SheetOptions {
   std::optional<int> columns;
 };
 
-constexpr CommandOption kSheetOptions[] = {{"--hues", true},   {"--hue-list", true},
-                                           {"--body", true},   {"--columns", true},
-                                           {"--offset", true}, {"--opacity", true}};
+constexpr CommandOption kSheetOptions[] = {
+    {"--hues", true},   {"--hue-list", true}, {"--body", true},       {"--columns", true},
+    {"--offset", true}, {"--opacity", true},  {"--game-view", false}, {"--full-hue", false}};
 
 std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::string& error) {
   SheetOptions options;
@@ -73,6 +76,8 @@ std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::stri
     error = "the sheet is a PNG, so OUT_FILE must end in .png";
   } else if (!options.state.hues_file || !hue_list) {
     error = "--hues and --hue-list name the hue file and the hues to show";
+  } else if (options.state.full_hue && !options.state.game_view) {
+    error = "--full-hue is the hue rule of --game-view";
   }
   if (!error.empty()) return std::nullopt;
   options.state.item_file = AbsolutePath(files[0]);

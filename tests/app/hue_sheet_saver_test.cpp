@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/game_view_feature.h"
 #include "base/error.h"
 #include "sheet/hue_list.h"
 #include "support/cli_run.h"
@@ -53,6 +54,22 @@ class HueSheetSaverTest : public WindowTest {
     saver_->SaveAction()->trigger();
   }
 
+  // The PNG at window_file holds the pixels of `tarvelin-cli sheet` with options
+  // for the item and the window's hue file.
+  void ExpectCliSheet(const std::string& window_file, const std::vector<std::string>& options) {
+    const std::string cli_file = dir_.File("cli.png");
+    std::vector<std::string> args = {"sheet", item_, cli_file, "--hues", dir_.File("hues.mul")};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliRun run = RunCliWith(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto window_png = ReadPngWithLibpng(ReadFile(window_file));
+    const auto cli_png = ReadPngWithLibpng(ReadFile(cli_file));
+    ASSERT_TRUE(window_png && cli_png);
+    EXPECT_EQ(window_png->pixels.Width(), cli_png->pixels.Width());
+    EXPECT_EQ(window_png->pixels.Height(), cli_png->pixels.Height());
+    EXPECT_TRUE(PixelsOf(window_png->pixels) == PixelsOf(cli_png->pixels));
+  }
+
   std::unique_ptr<HueSheetSaver> saver_;
   std::string item_;
 };
@@ -80,21 +97,24 @@ TEST_F(HueSheetSaverTest, WritesTheCliSheetOfTheWindowsState) {
   EXPECT_EQ(dialogs_.shown[1].initial_dir.toStdString() + "art.bmp", item_);
   EXPECT_EQ(dialogs_.shown[1].filters, (QList<PictureFilter>{{"PNG (*.png)", "*.png"}}));
 
-  const std::string cli_file = dir_.File("cli.png");
-  const CliRun run = RunCliWith({"sheet", item_, cli_file, "--hues", dir_.File("hues.mul"),
-                                 "--hue-list", "3,17-19,40", "--columns", "3", "--body", "2",
-                                 "--offset", "12,30", "--opacity", "200"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto window_png = ReadPngWithLibpng(ReadFile(window_file));
-  const auto cli_png = ReadPngWithLibpng(ReadFile(cli_file));
-  ASSERT_TRUE(window_png && cli_png);
-  EXPECT_EQ(window_png->pixels.Width(), cli_png->pixels.Width());
-  EXPECT_EQ(window_png->pixels.Height(), cli_png->pixels.Height());
-  EXPECT_TRUE(PixelsOf(window_png->pixels) == PixelsOf(cli_png->pixels));
+  ExpectCliSheet(window_file, {"--hue-list", "3,17-19,40", "--columns", "3", "--body", "2",
+                               "--offset", "12,30", "--opacity", "200"});
 
   // The next showing proposes the last answers.
   SaveSheet(std::nullopt, std::nullopt);
   EXPECT_EQ(dialogs_.sheet_shown.back(), (HueSheetQuestion{"3, 17-19, 40", 3}));
+}
+
+TEST_F(HueSheetSaverTest, TheGameViewAndItsHueRuleReachTheTiles) {
+  TForm1& f = StartWithItem();
+  const GameViewFeature game_view(f);
+  game_view.mnGameView->trigger();
+  game_view.mnFullHue->trigger();
+  ASSERT_TRUE(f.Scene().GameView());
+  const std::string window_file = dir_.File("window.png");
+  SaveSheet(HueSheetQuestion{"3, 17, 40", 0}, window_file);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  ExpectCliSheet(window_file, {"--hue-list", "3,17,40", "--game-view", "--full-hue"});
 }
 
 TEST_F(HueSheetSaverTest, ErrorsAndCancelsWriteNothing) {

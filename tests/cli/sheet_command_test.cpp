@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "colour/colour_word.h"
@@ -55,35 +56,58 @@ class SheetCommandTest : public ::testing::Test {
 };
 
 TEST_F(SheetCommandTest, EachTileIsThePreviewsBodyFrameInItsHue) {
-  const CliRun run = Sheet({"--hue-list", "3, 17-19, 40", "--columns", "3", "--body", "1"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const TBitmap32 sheet = Written();
-  const SheetLayout layout(5, 3, 260, 237);
-  ASSERT_EQ(sheet.Width(), layout.Width());
-  ASSERT_EQ(sheet.Height(), layout.Height());
-  const std::int32_t hues[] = {3, 17, 18, 19, 40};
-  for (int i : {1, 4}) {
-    SCOPED_TRACE(hues[i]);
-    const std::string preview_file = dir_.File("preview.bmp");
-    ASSERT_EQ(RunCliWith({"render", item_, preview_file, "--preview", "--body", "1", "--hues",
-                          hues_, "--hue", std::to_string(hues[i])})
-                  .status,
-              0);
-    const TBitmap32 preview = DecodeBmp(ReadFile(preview_file));
-    const TRect tile = layout.Tile(i);
-    int differing = 0;
-    for (int y = 0; y < 237; ++y) {
-      for (int x = 0; x < 260; ++x) {
-        differing += sheet.Pixel(tile.Left + x, tile.Top + y) != preview.Pixel(x, y);
+  // The state options reach every tile as render takes them.
+  struct State {
+    std::vector<std::string> args;
+    int left, top;  // the item's top-left corner
+  };
+  const State states[] = {
+      {{"--body", "1"}, 0, 0},
+      {{"--body", "1", "--offset", "20,15", "--opacity", "90", "--game-view", "--full-hue"},
+       20,
+       15},
+  };
+  std::vector<TColor32> first_tiles;
+  for (const auto& [state, left, top] : states) {
+    SCOPED_TRACE(state.size());
+    std::vector<std::string> options = {"--hue-list", "3, 17-19, 40", "--columns", "3"};
+    options.insert(options.end(), state.begin(), state.end());
+    const CliRun run = Sheet(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const TBitmap32 sheet = Written();
+    const SheetLayout layout(5, 3, 260, 237);
+    ASSERT_EQ(sheet.Width(), layout.Width());
+    ASSERT_EQ(sheet.Height(), layout.Height());
+    const std::int32_t hues[] = {3, 17, 18, 19, 40};
+    for (int i : {0, 1, 4}) {
+      SCOPED_TRACE(hues[i]);
+      const std::string preview_file = dir_.File("preview.bmp");
+      std::vector<std::string> render = {"render", item_, preview_file, "--preview",
+                                         "--hues", hues_, "--hue",      std::to_string(hues[i])};
+      render.insert(render.end(), state.begin(), state.end());
+      ASSERT_EQ(RunCliWith(render).status, 0);
+      const TBitmap32 preview = DecodeBmp(ReadFile(preview_file));
+      const TRect tile = layout.Tile(i);
+      int differing = 0;
+      for (int y = 0; y < 237; ++y) {
+        for (int x = 0; x < 260; ++x) {
+          const TColor32 pixel = sheet.Pixel(tile.Left + x, tile.Top + y);
+          differing += pixel != preview.Pixel(x, y);
+          if (i == 0) first_tiles.push_back(pixel);
+        }
       }
+      EXPECT_EQ(differing, 0);
     }
-    EXPECT_EQ(differing, 0);
+    // The hues differ where the greys are, at the item's top-left corner.
+    EXPECT_NE(sheet.Pixel(layout.Tile(0).Left + left, layout.Tile(0).Top + top),
+              sheet.Pixel(layout.Tile(1).Left + left, layout.Tile(1).Top + top));
+    EXPECT_EQ(sheet.Pixel(0, 0), kSheetBackground);
   }
-  // The hues differ where the greys are.
-  EXPECT_NE(sheet.Pixel(layout.Tile(0).Left, layout.Tile(0).Top),
-            sheet.Pixel(layout.Tile(1).Left, layout.Tile(1).Top));
-  EXPECT_EQ(sheet.Pixel(0, 0), kSheetBackground);
+  // The second state shows: its first tile is not the first state's.
+  ASSERT_EQ(first_tiles.size(), 2u * 260 * 237);
+  EXPECT_FALSE(std::equal(first_tiles.begin(), first_tiles.begin() + 260 * 237,
+                          first_tiles.begin() + 260 * 237));
 }
 
 TEST_F(SheetCommandTest, RefusesBadArgumentsAndListsWithoutWriting) {
@@ -102,7 +126,9 @@ TEST_F(SheetCommandTest, RefusesBadArgumentsAndListsWithoutWriting) {
       {{"--hue-list", "1", "--opacity", "256"},
        "tarvelin-cli sheet: --opacity takes an integer within 0..255, not \"256\""},
       {{"--hue-list", "1", "--hue", "3"}, "tarvelin-cli sheet: unknown option \"--hue\""},
-      {{"--hue-list", "1", "--game-view"}, "tarvelin-cli sheet: unknown option \"--game-view\""},
+      {{"--hue-list", "1", "--full-hue"},
+       "tarvelin-cli sheet: --full-hue is the hue rule of --game-view"},
+      {{"--hue-list", "1", "--client", "c"}, "tarvelin-cli sheet: unknown option \"--client\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
