@@ -10,6 +10,7 @@
 #include "cli/batch_options.h"
 #include "cli/batch_plan.h"
 #include "cli/batch_run.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
@@ -30,16 +31,9 @@ void MakeOutFolder(const std::string& folder) {
 }  // namespace
 
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kBatchUsage;
-    return 0;
-  }
-  std::string error;
-  const std::optional<BatchOptions> options = ParseBatchOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli batch: " << TerminalText(error) << "\n\n" << kBatchUsage;
-    return 2;
-  }
+  const auto parsed = ParseCommandArgs(args, "batch", kBatchUsage, ParseBatchOptions, out, err);
+  const BatchOptions* options = std::get_if<BatchOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   const std::vector<BatchItem> items =
       PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
   // A hue file that cannot be read would fail every item alike: say it once.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/hue_option.h"
 #include "cli/message_paths.h"
@@ -144,16 +145,9 @@ void PrintCheck(std::ostream& out, const GameCheck& check) {
 }  // namespace
 
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kCheckUsage;
-    return 0;
-  }
-  std::string error;
-  const std::optional<CheckOptions> options = ParseCheckOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli check: " << TerminalText(error) << "\n\n" << kCheckUsage;
-    return 2;
-  }
+  const auto parsed = ParseCommandArgs(args, "check", kCheckUsage, ParseCheckOptions, out, err);
+  const CheckOptions* options = std::get_if<CheckOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   TBitmap32 loaded;
   ReadItemImage(options->item_file, loaded);
   GameCheck check;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/message_paths.h"
 #include "colour/hue_table.h"
@@ -102,16 +103,9 @@ GameHue LoadGameHue(const std::string& hues_file, std::int32_t n, bool full) {
 }  // namespace
 
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kGumpUsage;
-    return 0;
-  }
-  std::string error;
-  const std::optional<GumpOptions> options = ParseGumpOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli gump: " << TerminalText(error) << "\n\n" << kGumpUsage;
-    return 2;
-  }
+  const auto parsed = ParseCommandArgs(args, "gump", kGumpUsage, ParseGumpOptions, out, err);
+  const GumpOptions* options = std::get_if<GumpOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   std::optional<GameHue> hue;
   // Hue 0 is the game's "no hue": the art keeps its colours.
   if (options->hue && *options->hue != 0) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cli/argument_scan.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/integer_argument.h"
@@ -65,16 +66,11 @@ std::optional<std::int32_t> HueBound(const char* name, const std::string& text, 
 }  // namespace
 
 int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kHueSheetUsage;
-    return 0;
-  }
+  const auto parsed =
+      ParseCommandArgs(args, "hue-sheet", kHueSheetUsage, ParseHueSheetOptions, out, err);
+  const HueSheetOptions* options = std::get_if<HueSheetOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   std::string error;
-  const std::optional<HueSheetOptions> options = ParseHueSheetOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli hue-sheet: " << TerminalText(error) << "\n\n" << kHueSheetUsage;
-    return 2;
-  }
   const HueTable table = ReadHueFile(options->hues_file);
   const std::int32_t count = table.HueCount();
   std::optional<std::int32_t> from = 1, to = count;

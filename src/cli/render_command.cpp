@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <ostream>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
@@ -10,16 +10,9 @@
 namespace tarvelin {
 
 int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kRenderUsage;
-    return 0;
-  }
-  std::string error;
-  const std::optional<RenderOptions> options = ParseRenderOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli render: " << TerminalText(error) << "\n\n" << kRenderUsage;
-    return 2;
-  }
+  const auto parsed = ParseCommandArgs(args, "render", kRenderUsage, ParseRenderOptions, out, err);
+  const RenderOptions* options = std::get_if<RenderOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   WritePicture(RenderPicture(*options), options->out_file, FormatOfFileName(options->out_file),
                options->alpha);
   return 0;

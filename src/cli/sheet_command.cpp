@@ -5,6 +5,7 @@
 
 #include "base/work_threads.h"
 #include "cli/argument_scan.h"
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/embedded_bodies.h"
 #include "cli/hue_file.h"
@@ -90,16 +91,10 @@ std::optional<SheetOptions> ParseSheetOptions(const CommandArgs& args, std::stri
 }  // namespace
 
 int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << kSheetUsage;
-    return 0;
-  }
+  const auto parsed = ParseCommandArgs(args, "sheet", kSheetUsage, ParseSheetOptions, out, err);
+  const SheetOptions* options = std::get_if<SheetOptions>(&parsed);
+  if (options == nullptr) return std::get<int>(parsed);
   std::string error;
-  const std::optional<SheetOptions> options = ParseSheetOptions(args, error);
-  if (!options) {
-    err << "tarvelin-cli sheet: " << TerminalText(error) << "\n\n" << kSheetUsage;
-    return 2;
-  }
   const HueTable table = ReadHueFile(*options->state.hues_file);
   const std::optional<std::vector<std::int32_t>> hues =
       ParseHueList(options->hue_list, SheetMaxHue(table), error);
