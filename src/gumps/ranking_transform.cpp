@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -17,8 +16,9 @@ constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
 
 // Both lists are walked one byte at a time, and nearly every move is within
-// their first eight places: those places live in a register word (byte i of
-// the word is place i), the rest in memory.
+// their first sixteen places: those places live in two register words (byte i
+// of words[0] is place i, of words[1] place 8 + i), the rest in memory. A move
+// within them is a masked blend of the words, without a branch on the rank.
 std::uint64_t LoadWord(const std::uint8_t* p) { return ReadUint64Le({p, 8}, 0); }
 
 void StoreWord(std::uint8_t* p, std::uint64_t word) {
@@ -26,34 +26,82 @@ void StoreWord(std::uint8_t* p, std::uint64_t word) {
   PutUint32Le(p + 4, static_cast<std::uint32_t>(word >> 32));
 }
 
-// The bytes above place `place` of a word.
-constexpr std::uint64_t Above(unsigned place) {
-  return place >= 7 ? 0 : ~std::uint64_t{0} << (8 * (place + 1));
+constexpr unsigned kRegisterPlaces = 16;
+
+// For a rank r within the register places: the bytes of each word before
+// place r, at it and after it.
+struct RankMasks {
+  std::uint64_t before[2];
+  std::uint64_t at[2];
+  std::uint64_t after[2];
+};
+
+constexpr std::array<RankMasks, kRegisterPlaces> MakeRankMasks() {
+  std::array<RankMasks, kRegisterPlaces> all{};
+  for (unsigned rank = 0; rank < kRegisterPlaces; ++rank) {
+    for (unsigned place = 0; place < kRegisterPlaces; ++place) {
+      const std::uint64_t bits = std::uint64_t{0xFF} << (8 * (place % 8));
+      RankMasks& masks = all[rank];
+      (place < rank ? masks.before : place == rank ? masks.at : masks.after)[place / 8] |= bits;
+    }
+  }
+  return all;
+}
+
+constexpr std::array<RankMasks, kRegisterPlaces> kRankMasks = MakeRankMasks();
+
+// The moves past the register places, a word at a time: moving place `place`
+// of `places` to the front, returning what was there, and taking the front off
+// to put `value` at `place`. Each word is read before the word it overlaps is
+// written; the first leaves `places` as is from `place` on, the second reads
+// eight bytes past `place`.
+std::uint8_t MoveToFront(std::uint8_t* places, unsigned place, std::uint8_t front) {
+  const std::uint8_t value = places[place];
+  for (; place >= 8; place -= 8) StoreWord(places + place - 7, LoadWord(places + place - 8));
+  const std::uint64_t keep = kRankMasks[place].after[0];
+  const std::uint64_t word = LoadWord(places);
+  StoreWord(places, ((word << 8 | front) & ~keep) | (word & keep));
+  return value;
+}
+
+void TakeFrontAndPut(std::uint8_t* places, unsigned place, std::uint8_t value) {
+  unsigned at = 0;
+  for (; at + 8 <= place; at += 8) StoreWord(places + at, LoadWord(places + at + 1));
+  const RankMasks& masks = kRankMasks[place - at];
+  const std::uint64_t placed = std::uint64_t{value} << (8 * (place - at));
+  const std::uint64_t word = LoadWord(places + at);
+  StoreWord(places + at, (LoadWord(places + at + 1) & masks.before[0]) | placed |
+                             (word & masks.after[0]));
 }
 
 void UndoMoveToFront(std::uint8_t* bytes, std::size_t count) {
-  std::array<std::uint8_t, 256> list;
-  std::iota(list.begin(), list.end(), 0);
-  std::uint64_t head = LoadWord(list.data());
+  std::uint64_t lo = 0x0706050403020100;
+  std::uint64_t hi = 0x0F0E0D0C0B0A0908;
+  std::array<std::uint8_t, 256 - kRegisterPlaces> rest;
+  std::iota(rest.begin(), rest.end(), kRegisterPlaces);
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned position = bytes[i];
-    if (position < 8) {
-      const std::uint64_t value = head >> (8 * position) & 0xFF;
-      head = (head & Above(position)) | ((head << 8) & ~Above(position)) | value;
+    if (position < kRegisterPlaces) {
+      const RankMasks& masks = kRankMasks[position];
+      const std::uint64_t value = (position < 8 ? lo : hi) >> (8 * (position % 8)) & 0xFF;
+      const std::uint64_t up_lo = lo << 8 | value;
+      const std::uint64_t up_hi = hi << 8 | lo >> 56;
+      lo = (up_lo & ~masks.after[0]) | (lo & masks.after[0]);
+      hi = (up_hi & ~masks.after[1]) | (hi & masks.after[1]);
       bytes[i] = static_cast<std::uint8_t>(value);
       continue;
     }
-    StoreWord(list.data(), head);
-    const std::uint8_t value = list[position];
-    std::memmove(list.data() + 1, list.data(), position);
-    list[0] = value;
-    head = LoadWord(list.data());
+    const std::uint8_t value =
+        MoveToFront(rest.data(), position - kRegisterPlaces, static_cast<std::uint8_t>(hi >> 56));
+    hi = hi << 8 | lo >> 56;
+    lo = lo << 8 | value;
     bytes[i] = value;
   }
 }
 
 // The rank a value takes when it is next in front, read ahead so that the walk
-// waits on one load a byte; kGone when the value does not come again.
+// need not wait on the block of the value it has just put in front;
+// kGone when the value does not come again.
 constexpr std::uint16_t kGone = 256;
 
 }  // namespace
@@ -99,9 +147,9 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   std::array<const std::uint8_t*, 256> next_rank{};
   std::array<const std::uint8_t*, 256> block_end{};
   std::array<std::uint16_t, 256> rank_ahead{};
-  // The list of values in the order they come next. Taking the first off moves
-  // its start on; eight bytes past the end keep word loads within it.
-  std::array<std::uint8_t, 256 + 8> list{};
+  // The list of values in the order they come next. Zero bytes past its end
+  // keep word loads within it while values are taken off its front.
+  std::array<std::uint8_t, 256 + kRegisterPlaces + 8> list{};
   std::array<bool, 256> placed{};
   for (int i = 0; i < distinct; ++i) {
     const std::uint8_t value = by_count[i];
@@ -117,38 +165,49 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
     block_end[value] = ranks;
   }
   const auto read_ahead = [&](std::uint8_t value) {
-    rank_ahead[value] = next_rank[value] < block_end[value] ? *next_rank[value]++ : kGone;
+    const std::uint16_t rank = next_rank[value] < block_end[value] ? *next_rank[value]++ : kGone;
+    rank_ahead[value] = rank;
+    return rank;
   };
   for (int i = 0; i < distinct; ++i) read_ahead(by_count[i]);
 
   std::vector<std::uint8_t> out(static_cast<std::size_t>(total));
-  std::size_t front = 0;
   unsigned size = static_cast<unsigned>(distinct);
-  std::uint64_t head = LoadWord(list.data());
+  std::uint64_t lo = LoadWord(list.data());
+  std::uint64_t hi = LoadWord(list.data() + 8);
+  std::uint8_t* rest = list.data() + kRegisterPlaces;
+  unsigned rank = rank_ahead[lo & 0xFF];
   for (std::uint8_t& byte : out) {
-    const auto value = static_cast<std::uint8_t>(head);
+    const auto value = static_cast<std::uint8_t>(lo);
     byte = value;
-    const unsigned rank = rank_ahead[value];
+    // Unless the value comes again at once, the next in front is the one
+    // behind it now: its rank is fetched while this move is made.
+    const unsigned behind_rank = rank_ahead[lo >> 8 & 0xFF];
+    const std::uint64_t down_lo = lo >> 8 | hi << 56;
+    const std::uint64_t down_hi = hi >> 8;
     if (rank == kGone) {
-      ++front;
       --size;
-      head = (head >> 8) | std::uint64_t{list[front + 7]} << 56;
+      lo = down_lo;
+      hi = down_hi | std::uint64_t{*rest++} << 56;
+      rank = behind_rank;
       continue;
     }
     if (rank >= size) {
       throw GumpError(source, "has a ranking transform rank " + std::to_string(rank) +
                                   " outside its list of " + std::to_string(size) + " values");
     }
-    read_ahead(value);
-    if (rank < 8) {
-      const std::uint64_t moved = rank == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * rank);
-      head = ((head >> 8) & moved) | std::uint64_t{value} << (8 * rank) | (head & Above(rank));
-      continue;
+    const unsigned next = read_ahead(value);
+    if (rank < kRegisterPlaces) {
+      const RankMasks& masks = kRankMasks[rank];
+      const std::uint64_t placed = std::uint64_t{value} << (8 * (rank % 8));
+      lo = (down_lo & masks.before[0]) | (placed & masks.at[0]) | (lo & masks.after[0]);
+      hi = (down_hi & masks.before[1]) | (placed & masks.at[1]) | (hi & masks.after[1]);
+    } else {
+      lo = down_lo;
+      hi = down_hi | std::uint64_t{rest[0]} << 56;
+      TakeFrontAndPut(rest, rank - kRegisterPlaces, value);
     }
-    StoreWord(list.data() + front, head);
-    std::memmove(list.data() + front, list.data() + front + 1, rank);
-    list[front + rank] = value;
-    head = LoadWord(list.data() + front);
+    rank = rank == 0 ? next : behind_rank;
   }
   return out;
 }
