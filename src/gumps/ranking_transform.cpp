@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <string>
 
 #include "base/byte_order.h"
+#include "gumps/list_words.h"
+#include "gumps/move_to_front.h"
 
 namespace tarvelin {
 
@@ -14,90 +15,6 @@ namespace {
 
 constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
-
-// Both lists are walked one byte at a time, and nearly every move is within
-// their first sixteen places: those places live in two register words (byte i
-// of words[0] is place i, of words[1] place 8 + i), the rest in memory. A move
-// within them is a masked blend of the words, without a branch on the rank.
-std::uint64_t LoadWord(const std::uint8_t* p) { return ReadUint64Le({p, 8}, 0); }
-
-void StoreWord(std::uint8_t* p, std::uint64_t word) {
-  PutUint32Le(p, static_cast<std::uint32_t>(word));
-  PutUint32Le(p + 4, static_cast<std::uint32_t>(word >> 32));
-}
-
-constexpr unsigned kRegisterPlaces = 16;
-
-// For a rank r within the register places: the bytes of each word before
-// place r, at it and after it.
-struct RankMasks {
-  std::uint64_t before[2];
-  std::uint64_t at[2];
-  std::uint64_t after[2];
-};
-
-constexpr std::array<RankMasks, kRegisterPlaces> MakeRankMasks() {
-  std::array<RankMasks, kRegisterPlaces> all{};
-  for (unsigned rank = 0; rank < kRegisterPlaces; ++rank) {
-    for (unsigned place = 0; place < kRegisterPlaces; ++place) {
-      const std::uint64_t bits = std::uint64_t{0xFF} << (8 * (place % 8));
-      RankMasks& masks = all[rank];
-      (place < rank ? masks.before : place == rank ? masks.at : masks.after)[place / 8] |= bits;
-    }
-  }
-  return all;
-}
-
-constexpr std::array<RankMasks, kRegisterPlaces> kRankMasks = MakeRankMasks();
-
-// The moves past the register places, a word at a time: moving place `place`
-// of `places` to the front, returning what was there, and taking the front off
-// to put `value` at `place`. Each word is read before the word it overlaps is
-// written; the first leaves `places` as is from `place` on, the second reads
-// eight bytes past `place`.
-std::uint8_t MoveToFront(std::uint8_t* places, unsigned place, std::uint8_t front) {
-  const std::uint8_t value = places[place];
-  for (; place >= 8; place -= 8) StoreWord(places + place - 7, LoadWord(places + place - 8));
-  const std::uint64_t keep = kRankMasks[place].after[0];
-  const std::uint64_t word = LoadWord(places);
-  StoreWord(places, ((word << 8 | front) & ~keep) | (word & keep));
-  return value;
-}
-
-void TakeFrontAndPut(std::uint8_t* places, unsigned place, std::uint8_t value) {
-  unsigned at = 0;
-  for (; at + 8 <= place; at += 8) StoreWord(places + at, LoadWord(places + at + 1));
-  const RankMasks& masks = kRankMasks[place - at];
-  const std::uint64_t placed = std::uint64_t{value} << (8 * (place - at));
-  const std::uint64_t word = LoadWord(places + at);
-  StoreWord(places + at, (LoadWord(places + at + 1) & masks.before[0]) | placed |
-                             (word & masks.after[0]));
-}
-
-void UndoMoveToFront(std::uint8_t* bytes, std::size_t count) {
-  std::uint64_t lo = 0x0706050403020100;
-  std::uint64_t hi = 0x0F0E0D0C0B0A0908;
-  std::array<std::uint8_t, 256 - kRegisterPlaces> rest;
-  std::iota(rest.begin(), rest.end(), kRegisterPlaces);
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned position = bytes[i];
-    if (position < kRegisterPlaces) {
-      const RankMasks& masks = kRankMasks[position];
-      const std::uint64_t value = (position < 8 ? lo : hi) >> (8 * (position % 8)) & 0xFF;
-      const std::uint64_t up_lo = lo << 8 | value;
-      const std::uint64_t up_hi = hi << 8 | lo >> 56;
-      lo = (up_lo & ~masks.after[0]) | (lo & masks.after[0]);
-      hi = (up_hi & ~masks.after[1]) | (hi & masks.after[1]);
-      bytes[i] = static_cast<std::uint8_t>(value);
-      continue;
-    }
-    const std::uint8_t value =
-        MoveToFront(rest.data(), position - kRegisterPlaces, static_cast<std::uint8_t>(hi >> 56));
-    hi = hi << 8 | lo >> 56;
-    lo = lo << 8 | value;
-    bytes[i] = value;
-  }
-}
 
 // The rank a value takes when it is next in front, read ahead so that the walk
 // need not wait on the block of the value it has just put in front;
@@ -114,7 +31,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   const std::uint64_t length = ReadUint32Le(inflated, 0) ^ kLengthKey;
   std::uint8_t* stream = inflated.data() + 4;
   const std::size_t stream_size = inflated.size() - 4;
-  UndoMoveToFront(stream, stream_size);
+  UndoMoveToFront({stream, stream_size});
 
   std::array<std::int64_t, 256> counts;
   std::int64_t total = 0;
@@ -149,7 +66,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   std::array<std::uint16_t, 256> rank_ahead{};
   // The list of values in the order they come next. Zero bytes past its end
   // keep word loads within it while values are taken off its front.
-  std::array<std::uint8_t, 256 + kRegisterPlaces + 8> list{};
+  std::array<std::uint8_t, 256 + kWordPlaces + 8> list{};
   std::array<bool, 256> placed{};
   for (int i = 0; i < distinct; ++i) {
     const std::uint8_t value = by_count[i];
@@ -175,7 +92,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   unsigned size = static_cast<unsigned>(distinct);
   std::uint64_t lo = LoadWord(list.data());
   std::uint64_t hi = LoadWord(list.data() + 8);
-  std::uint8_t* rest = list.data() + kRegisterPlaces;
+  std::uint8_t* rest = list.data() + kWordPlaces;
   unsigned rank = rank_ahead[lo & 0xFF];
   for (std::uint8_t& byte : out) {
     const auto value = static_cast<std::uint8_t>(lo);
@@ -197,17 +114,22 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
                                   " outside its list of " + std::to_string(size) + " values");
     }
     const unsigned next = read_ahead(value);
-    if (rank < kRegisterPlaces) {
-      const RankMasks& masks = kRankMasks[rank];
+    if (rank == 0) {
+      // The value comes again at once: the list stays as it is.
+      rank = next;
+      continue;
+    }
+    if (rank < kWordPlaces) {
+      const PlaceMasks& masks = kPlaceMasks[rank];
       const std::uint64_t placed = std::uint64_t{value} << (8 * (rank % 8));
       lo = (down_lo & masks.before[0]) | (placed & masks.at[0]) | (lo & masks.after[0]);
       hi = (down_hi & masks.before[1]) | (placed & masks.at[1]) | (hi & masks.after[1]);
     } else {
       lo = down_lo;
       hi = down_hi | std::uint64_t{rest[0]} << 56;
-      TakeFrontAndPut(rest, rank - kRegisterPlaces, value);
+      TakeFrontAndPut(rest, rank - kWordPlaces, value);
     }
-    rank = rank == 0 ? next : behind_rank;
+    rank = behind_rank;
   }
   return out;
 }
