@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "base/byte_order.h"
 
@@ -16,9 +18,22 @@ namespace tarvelin {
 // lives in memory and is moved a word at a time.
 constexpr unsigned kWordPlaces = 16;
 
-inline std::uint64_t LoadWord(const std::uint8_t* at) { return ReadUint64Le({at, 8}, 0); }
+// Byte i of a word is the byte at + i, whatever the processor's byte order;
+// on a little-endian one that is a plain load and store.
+inline std::uint64_t LoadWord(const std::uint8_t* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+  }
+  return ReadUint64Le({at, 8}, 0);
+}
 
 inline void StoreWord(std::uint8_t* at, std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &word, 8);
+    return;
+  }
   PutUint32Le(at, static_cast<std::uint32_t>(word));
   PutUint32Le(at + 4, static_cast<std::uint32_t>(word >> 32));
 }
