@@ -6,9 +6,8 @@
 
 #include "gumps/list_words.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef TARVELIN_BYTE_SHUFFLES
 #include <tmmintrin.h>
-#define TARVELIN_BYTE_SHUFFLES 1
 #endif
 
 namespace tarvelin {
@@ -46,9 +45,7 @@ constexpr std::array<Shuffle, 16> kFrontShuffles = MakeFrontShuffles();
 
 #endif
 
-}  // namespace
-
-void UndoMoveToFrontInWords(std::span<std::uint8_t> bytes) {
+void UndoInWords(std::span<std::uint8_t> bytes) {
   std::uint64_t lo = 0x0706050403020100;
   std::uint64_t hi = 0x0F0E0D0C0B0A0908;
   Rest rest = InitialRest();
@@ -74,11 +71,9 @@ void UndoMoveToFrontInWords(std::span<std::uint8_t> bytes) {
 
 #ifdef TARVELIN_BYTE_SHUFFLES
 
-bool HasByteShuffles() { return __builtin_cpu_supports("ssse3"); }
-
 // The first sixteen places in one vector register: a move among them is one
 // shuffle.
-__attribute__((target("ssse3"))) void UndoMoveToFrontByShuffles(std::span<std::uint8_t> bytes) {
+TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes) {
   __m128i front = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   Rest rest = InitialRest();
   for (std::uint8_t& byte : bytes) {
@@ -95,21 +90,18 @@ __attribute__((target("ssse3"))) void UndoMoveToFrontByShuffles(std::span<std::u
   }
 }
 
-#else
-
-bool HasByteShuffles() { return false; }
-
-void UndoMoveToFrontByShuffles(std::span<std::uint8_t> bytes) { UndoMoveToFrontInWords(bytes); }
-
 #endif
 
-void UndoMoveToFront(std::span<std::uint8_t> bytes) {
-  static const bool shuffles = HasByteShuffles();
-  if (shuffles) {
-    UndoMoveToFrontByShuffles(bytes);
-  } else {
-    UndoMoveToFrontInWords(bytes);
+}  // namespace
+
+void UndoMoveToFront(std::span<std::uint8_t> bytes, [[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
+  if (moves == ListMoves::kByShuffles) {
+    UndoByShuffles(bytes);
+    return;
   }
+#endif
+  UndoInWords(bytes);
 }
 
 }  // namespace tarvelin
