@@ -5,10 +5,6 @@
 
 #include "gumps/list_words.h"
 
-#ifdef TARVELIN_BYTE_SHUFFLES
-#include <tmmintrin.h>
-#endif
-
 namespace tarvelin {
 
 namespace {
@@ -28,12 +24,6 @@ namespace {
 // stay.
 constexpr unsigned kLanes = 3;
 constexpr unsigned kLanePlaces = 16 * kLanes;
-constexpr std::uint8_t kZero = 0x80;
-
-struct alignas(16) Shuffle {
-  std::uint8_t from[16];
-};
-
 struct LaneShuffles {
   Shuffle own[kLanes];
   Shuffle next[kLanes];
@@ -46,9 +36,9 @@ constexpr std::array<LaneShuffles, kLanePlaces> MakeLaneShuffles() {
     for (unsigned lane = 0; lane < kLanes; ++lane) {
       for (unsigned place = 0; place < 16; ++place) {
         const unsigned at = 16 * lane + place;
-        std::uint8_t own = kZero;
-        std::uint8_t next = kZero;
-        std::uint8_t front = kZero;
+        std::uint8_t own = kShuffleZero;
+        std::uint8_t next = kShuffleZero;
+        std::uint8_t front = kShuffleZero;
         if (at < rank) {
           (place < 15 ? own : next) = static_cast<std::uint8_t>((place + 1) % 16);
         } else if (at == rank) {
@@ -66,10 +56,6 @@ constexpr std::array<LaneShuffles, kLanePlaces> MakeLaneShuffles() {
 }
 
 constexpr std::array<LaneShuffles, kLanePlaces> kLaneShuffles = MakeLaneShuffles();
-
-TARVELIN_BYTE_SHUFFLES_TARGET __m128i Load(const Shuffle& shuffle) {
-  return _mm_load_si128(reinterpret_cast<const __m128i*>(shuffle.from));
-}
 
 #endif
 
@@ -142,11 +128,13 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
       const LaneShuffles& shuffles = kLaneShuffles[rank];
       const __m128i first = lanes[0];
       for (unsigned k = 0; k < kLanes; ++k) {
-        __m128i moved = _mm_shuffle_epi8(lanes[k], Load(shuffles.own[k]));
+        __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
         if (k + 1 < kLanes) {
-          moved = _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], Load(shuffles.next[k])));
+          moved =
+              _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
         }
-        if (k > 0) moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, Load(shuffles.front[k])));
+        if (k > 0)
+          moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
         lanes[k] = moved;
       }
       rank = behind_rank;
