@@ -7,6 +7,8 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -30,9 +32,9 @@ using testing::Bytes;
 constexpr int kEntries = 60000;
 constexpr std::int32_t kBodyId = 12;
 
-// A body-like gump: a shaded grey figure on a transparent ground, as the
-// paperdoll bodies are. Its shades change every band_width pixels, and one
-// pixel in `dither` is a shade lighter (0: none), as drawn art is dithered.
+// A harder body: a grey blob wider than a figure, on a transparent ground. Its
+// shades change every band_width pixels, and one pixel in `dither` is a shade
+// lighter (0: none), so its runs are shorter than drawn art's.
 GumpWords BodyGump(int band_width, int dither) {
   std::mt19937 random(5);
   GumpWords gump{.width = 260, .height = 237, .words = {}};
@@ -45,6 +47,50 @@ GumpWords BodyGump(int band_width, int dither) {
       }
       const unsigned grey =
           6 + (x + y / 2) / band_width % 20 + (dither > 0 && random() % dither == 0);
+      gump.words.push_back(static_cast<ColorWord15>(grey << 10 | grey << 5 | grey));
+    }
+  }
+  return gump;
+}
+
+// How far (x, y) lies outside the segment from (ax, ay) to (bx, by) widened
+// by radius: below 0 inside.
+double Capsule(double x, double y, double ax, double ay, double bx, double by, double radius) {
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - ax - t * dx, y - ay - t * dy) - radius;
+}
+
+// A standing figure as limbs, head and torso, both sides alike.
+double Figure(double x, double y) {
+  double d = std::min({Capsule(x, y, 130, 24, 130, 34, 15), Capsule(x, y, 130, 40, 130, 60, 8),
+                       Capsule(x, y, 112, 70, 148, 70, 14), Capsule(x, y, 130, 75, 130, 130, 26)});
+  for (const double side : {x, 260 - x}) {
+    d = std::min({d, Capsule(side, y, 100, 72, 88, 120, 9), Capsule(side, y, 88, 120, 80, 165, 7),
+                  Capsule(side, y, 118, 140, 114, 185, 13),
+                  Capsule(side, y, 114, 185, 112, 228, 9)});
+  }
+  return d;
+}
+
+// A body as the client's are drawn: a figure shaded in greys as if lit from
+// the upper left, darker at its outline, on a transparent ground; no dither.
+GumpWords ShadedFigure() {
+  GumpWords gump{.width = 260, .height = 237, .words = {}};
+  for (int y = 0; y < gump.height; ++y) {
+    for (int x = 0; x < gump.width; ++x) {
+      const double d = Figure(x, y);
+      if (d > 0) {
+        gump.words.push_back(0);
+        continue;
+      }
+      const double slope_x = Figure(x + 1, y) - Figure(x - 1, y);
+      const double slope_y = Figure(x, y + 1) - Figure(x, y - 1);
+      const double depth = std::min(1.0, -d / 12);
+      const double light =
+          std::clamp(0.3 - 0.2 * slope_x - 0.12 * slope_y + 0.45 * depth, 0.0, 1.0);
+      const unsigned grey = d > -1 ? 5 : 7 + static_cast<unsigned>(20 * light);
       gump.words.push_back(static_cast<ColorWord15>(grey << 10 | grey << 5 | grey));
     }
   }
@@ -117,21 +163,17 @@ std::size_t ReadBlockTables(const std::string& path) {
 
 std::vector<std::pair<std::string, std::string>> RegisterAll() {
   std::vector<std::pair<std::string, std::string>> ratios;
-  const struct {
-    const char* name;
-    int band_width;
-    int dither;
-  } bodies[] = {
-      {"body (4-pixel shades, 1 in 8 dithered)", 4, 8},
-      {"body (shade changes every pixel, 1 in 4 dithered)", 1, 4},
+  const std::pair<const char*, GumpWords> bodies[] = {
+      {"shaded figure", ShadedFigure()},
+      {"body (4-pixel shades, 1 in 8 dithered)", BodyGump(4, 8)},
+      {"body (shade changes every pixel, 1 in 4 dithered)", BodyGump(1, 4)},
   };
   std::shared_ptr<Container> first;
-  for (const auto& body : bodies) {
-    const std::shared_ptr<Container> container =
-        MakeContainer(BodyGump(body.band_width, body.dither));
+  for (const auto& [name, words] : bodies) {
+    const std::shared_ptr<Container> container = MakeContainer(words);
     if (!first) first = container;
-    const std::string gump = std::string("gump 260x237 compression 3, ") + body.name;
-    const std::string png = std::string("png rgba 260x237, ") + body.name;
+    const std::string gump = std::string("gump 260x237 compression 3, ") + name;
+    const std::string png = std::string("png rgba 260x237, ") + name;
     benchmark::RegisterBenchmark(gump.c_str(), [=](benchmark::State& state) {
       const GumpArt art = GumpArt::OpenUop(container->path);
       for (auto _ : state) benchmark::DoNotOptimize(art.ReadGump(kBodyId).Bits());

@@ -48,6 +48,12 @@ void WriteSeeds(const std::filesystem::path& folder) {
     WriteFile((transform / ("gump" + std::to_string(id))).string(),
               RankingTransform(UopGumpData(gump)));
   }
+  // Every byte value, so that places and ranks reach past the lists' first 48.
+  Bytes every_value(600);
+  for (std::size_t i = 0; i < every_value.size(); ++i) {
+    every_value[i] = static_cast<std::uint8_t>(i * 7);
+  }
+  WriteFile((transform / "every_value").string(), RankingTransform(every_value));
 }
 
 }  // namespace

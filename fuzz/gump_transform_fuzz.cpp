@@ -1,18 +1,42 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes as inflated compression-3 gump data: undoing the ranking
-// transform may fail with an Error, but must never crash or read outside.
+// transform may fail with an Error, but must never crash or read outside, and
+// both ways of moving its lists must give the same bytes or the same error.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
 #include "gumps/ranking_transform.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+struct Outcome {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves moves) {
   static const std::string path = "fuzz.uop";
   try {
-    tarvelin::UndoRankingTransform(std::vector<std::uint8_t>(data, data + size), {path, 0});
-  } catch (const tarvelin::Error&) {
+    return {tarvelin::UndoRankingTransform(std::vector<std::uint8_t>(data, data + size), {path, 0},
+                                           moves),
+            {}};
+  } catch (const tarvelin::Error& error) {
+    return {{}, error.what()};
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const tarvelin::ListMoves fastest = tarvelin::FastestListMoves();
+  const Outcome outcome = Undo(data, size, fastest);
+  if (fastest != tarvelin::ListMoves::kInWords &&
+      !(Undo(data, size, tarvelin::ListMoves::kInWords) == outcome)) {
+    std::abort();
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gumps/gump_error.h"
+#include "gumps/list_moves.h"
 
 namespace tarvelin {
 
@@ -13,8 +14,11 @@ namespace tarvelin {
 // Takes the inflated bytes (and codes the stream back in their place). Raises
 // GumpError naming source when the data is too short for its counts, the counts
 // do not add up to the length word or to the bytes present, or a start
-// position or rank lies outside the list of values.
+// position or rank lies outside the list of values. Both ways of moves give
+// the same bytes and errors; the slower one is there for tests to hold them to
+// each other.
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
-                                               const GumpSource& source);
+                                               const GumpSource& source,
+                                               ListMoves moves = FastestListMoves());
 
 }  // namespace tarvelin

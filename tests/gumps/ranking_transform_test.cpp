@@ -5,7 +5,9 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
+#include "base/error.h"
 #include "support/client_writer.h"
 
 namespace tarvelin {
@@ -16,6 +18,17 @@ using testing::Bytes;
 const std::string kPath = "art.uop";
 
 Bytes Undo(Bytes coded) { return UndoRankingTransform(std::move(coded), {kPath, 9}); }
+
+// Both ways of moving the lists' bytes that this processor runs.
+std::vector<ListMoves> Ways() {
+  std::vector<ListMoves> ways = {ListMoves::kInWords};
+  if (FastestListMoves() == ListMoves::kByShuffles) ways.push_back(ListMoves::kByShuffles);
+  return ways;
+}
+
+std::string WayName(ListMoves moves) {
+  return moves == ListMoves::kInWords ? "in words" : "by shuffles";
+}
 
 // The move-to-front coding of bytes, done the long way.
 Bytes MoveToFront(const Bytes& bytes) {
@@ -58,6 +71,54 @@ TEST(RankingTransformTest, RoundTripsThroughTheTestEncoder) {
   for (std::uint8_t& b : skewed) b = static_cast<std::uint8_t>(random() % 5 == 0 ? random() : 0);
   for (const Bytes& data : {Bytes{}, Bytes{42}, Bytes(300, 7), every_value, noise, skewed}) {
     EXPECT_EQ(Undo(testing::RankingTransform(data)), data) << data.size();
+  }
+}
+
+// The lists keep their first places in registers (16 for move-to-front, 16 or
+// 48 for symbol ranking) and the rest in memory: data whose places and ranks
+// fall on both sides of those edges, and on the values leaving the list, round
+// trips the same either way.
+TEST(RankingTransformTest, BothWaysOfMovingTheListsAgree) {
+  std::mt19937 random(11);
+  Bytes cycles(6000);
+  for (std::size_t i = 0; i < cycles.size(); ++i) {
+    const unsigned span = i < 3000 ? 20 : 60;
+    cycles[i] = static_cast<std::uint8_t>(i % span * 3 + (random() % 4 == 0));
+  }
+  Bytes every_place(4096);
+  for (std::uint8_t& b : every_place) b = static_cast<std::uint8_t>(random());
+  Bytes fading(3000);
+  for (std::size_t i = 0; i < fading.size(); ++i) {
+    fading[i] = static_cast<std::uint8_t>(random() % (1 + (fading.size() - i) / 12));
+  }
+  for (const ListMoves moves : Ways()) {
+    for (const Bytes& data : {cycles, every_place, fading}) {
+      EXPECT_EQ(UndoRankingTransform(testing::RankingTransform(data), {kPath, 9}, moves), data)
+          << WayName(moves) << ", " << data.size() << " bytes";
+    }
+  }
+}
+
+// 1 2 1 2 with the rank after the first 1 (one value comes between) replaced:
+// a rank within the register places, past the first sixteen, past the first
+// 48, or as large as a byte, outside the list of two values, fails the same
+// either way.
+TEST(RankingTransformTest, RanksOutsideTheListFailEitherWay) {
+  for (const unsigned rank : {2u, 3u, 20u, 47u, 48u, 60u, 255u}) {
+    Bytes ranking = testing::RankingStream(Bytes{1, 2, 1, 2});
+    ranking[1024 + 1] = static_cast<std::uint8_t>(rank);
+    for (const ListMoves moves : Ways()) {
+      try {
+        UndoRankingTransform(testing::CodedRanking(4, ranking), {kPath, 9}, moves);
+        ADD_FAILURE() << WayName(moves) << ", rank " << rank << ": no error";
+      } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  GumpError({kPath, 9}, "has a ranking transform rank " + std::to_string(rank) +
+                                            " outside its list of 2 values")
+                      .what())
+            << WayName(moves);
+      }
+    }
   }
 }
 

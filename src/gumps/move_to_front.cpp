@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "gumps/move_to_front.h"
+
+#include <array>
+#include <numeric>
+
+#include "gumps/list_words.h"
+
+namespace tarvelin {
+
+namespace {
+
+#ifdef TARVELIN_BYTE_SHUFFLES
+
+// Shuffles of a 16-byte register, one for each place p in it.
+using Shuffles = std::array<Shuffle, 16>;
+
+template <typename From>
+constexpr Shuffles MakeShuffles(From from) {
+  Shuffles all{};
+  for (unsigned place = 0; place < 16; ++place) {
+    for (unsigned to = 0; to < 16; ++to) all[place].from[to] = from(place, to);
+  }
+  return all;
+}
+
+// Byte p to the front, bytes 0 to p - 1 one on.
+constexpr Shuffles kToFront = MakeShuffles([](unsigned place, unsigned to) {
+  return static_cast<std::uint8_t>(to == 0 ? place : to <= place ? to - 1 : to);
+});
+// Byte p out, bytes 0 to p - 1 one on, byte 0 left zero.
+constexpr Shuffles kOut = MakeShuffles([](unsigned place, unsigned to) {
+  return static_cast<std::uint8_t>(to == 0 ? kShuffleZero : to <= place ? to - 1 : to);
+});
+// Byte p alone, at the front.
+constexpr Shuffles kPick = MakeShuffles([](unsigned place, unsigned to) {
+  return static_cast<std::uint8_t>(to == 0 ? place : kShuffleZero);
+});
+
+#endif
+
+void UndoInWords(std::span<std::uint8_t> bytes) {
+  std::uint64_t lo = 0x0706050403020100;
+  std::uint64_t hi = 0x0F0E0D0C0B0A0908;
+  std::array<std::uint8_t, 256 - kWordPlaces> rest;
+  std::iota(rest.begin(), rest.end(), kWordPlaces);
+  for (std::uint8_t& byte : bytes) {
+    const unsigned place = byte;
+    if (place < kWordPlaces) {
+      const PlaceMasks& masks = kPlaceMasks[place];
+      const std::uint64_t value = (place < 8 ? lo : hi) >> (8 * (place % 8)) & 0xFF;
+      const std::uint64_t up_lo = lo << 8 | value;
+      const std::uint64_t up_hi = hi << 8 | lo >> 56;
+      lo = (up_lo & ~masks.after[0]) | (lo & masks.after[0]);
+      hi = (up_hi & ~masks.after[1]) | (hi & masks.after[1]);
+      byte = static_cast<std::uint8_t>(value);
+      continue;
+    }
+    const std::uint8_t value =
+        MovePlaceToFront(rest.data(), place - kWordPlaces, static_cast<std::uint8_t>(hi >> 56));
+    hi = hi << 8 | lo >> 56;
+    lo = lo << 8 | value;
+    byte = value;
+  }
+}
+
+#ifdef TARVELIN_BYTE_SHUFFLES
+
+// The first 32 places in two vector registers: a move within the first
+// sixteen is one shuffle, within the next sixteen a few.
+TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes) {
+  __m128i first = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i second = _mm_setr_epi8(16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+  std::array<std::uint8_t, 256 - 32> rest;
+  std::iota(rest.begin(), rest.end(), 32);
+  for (std::uint8_t& byte : bytes) {
+    const unsigned place = byte;
+    if (place < 16) {
+      first = _mm_shuffle_epi8(first, LoadShuffle(kToFront[place]));
+    } else if (place < 32) {
+      const __m128i value = _mm_shuffle_epi8(second, LoadShuffle(kPick[place - 16]));
+      second = _mm_or_si128(_mm_shuffle_epi8(second, LoadShuffle(kOut[place - 16])),
+                            _mm_srli_si128(first, 15));
+      first = _mm_or_si128(_mm_slli_si128(first, 1), value);
+    } else {
+      const auto last = static_cast<std::uint8_t>(_mm_extract_epi16(second, 7) >> 8);
+      const std::uint8_t value = MovePlaceToFront(rest.data(), place - 32, last);
+      second = _mm_alignr_epi8(second, first, 15);
+      first = _mm_or_si128(_mm_slli_si128(first, 1), _mm_cvtsi32_si128(value));
+    }
+    byte = static_cast<std::uint8_t>(_mm_cvtsi128_si32(first));
+  }
+}
+
+#endif
+
+}  // namespace
+
+void UndoMoveToFront(std::span<std::uint8_t> bytes, [[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
+  if (moves == ListMoves::kByShuffles) {
+    UndoByShuffles(bytes);
+    return;
+  }
+#endif
+  UndoInWords(bytes);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+#include "gumps/rank_walk.h"
+
+#include <string>
+
+#include "gumps/list_words.h"
+
+namespace tarvelin {
+
+namespace {
+
+[[noreturn]] void ThrowRankOutside(unsigned rank, unsigned size, const GumpSource& source) {
+  throw GumpError(source, "has a ranking transform rank " + std::to_string(rank) +
+                              " outside its list of " + std::to_string(size) + " values");
+}
+
+#ifdef TARVELIN_BYTE_SHUFFLES
+
+// The first 48 places of the list in three vector registers ("lanes"), which
+// nearly every rank falls within. For a rank r among them, lane k becomes
+// shuffle(lane k, own) | shuffle(lane k + 1, next) | shuffle(lane 0, front):
+// the places before r move one towards the front (the last place of a lane
+// from the next lane), the value in front goes to place r, the places after r
+// stay.
+constexpr unsigned kLanes = 3;
+constexpr unsigned kLanePlaces = 16 * kLanes;
+struct LaneShuffles {
+  Shuffle own[kLanes];
+  Shuffle next[kLanes];
+  Shuffle front[kLanes];
+};
+
+constexpr std::array<LaneShuffles, kLanePlaces> MakeLaneShuffles() {
+  std::array<LaneShuffles, kLanePlaces> all{};
+  for (unsigned rank = 0; rank < kLanePlaces; ++rank) {
+    for (unsigned lane = 0; lane < kLanes; ++lane) {
+      for (unsigned place = 0; place < 16; ++place) {
+        const unsigned at = 16 * lane + place;
+        std::uint8_t own = kShuffleZero;
+        std::uint8_t next = kShuffleZero;
+        std::uint8_t front = kShuffleZero;
+        if (at < rank) {
+          (place < 15 ? own : next) = static_cast<std::uint8_t>((place + 1) % 16);
+        } else if (at == rank) {
+          (lane == 0 ? own : front) = 0;
+        } else {
+          own = static_cast<std::uint8_t>(place);
+        }
+        all[rank].own[lane].from[place] = own;
+        all[rank].next[lane].from[place] = next;
+        all[rank].front[lane].from[place] = front;
+      }
+    }
+  }
+  return all;
+}
+
+constexpr std::array<LaneShuffles, kLanePlaces> kLaneShuffles = MakeLaneShuffles();
+
+#endif
+
+// The walks take their own copy of the walk: stores of output bytes cannot
+// alias a local copy, so its tables need not be read again after each.
+void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& source) {
+  unsigned size = walk.size;
+  std::uint64_t lo = LoadWord(walk.list.data());
+  std::uint64_t hi = LoadWord(walk.list.data() + 8);
+  std::uint8_t* rest = walk.list.data() + kWordPlaces;
+  unsigned rank = walk.rank_ahead[lo & 0xFF];
+  for (std::uint8_t& byte : out) {
+    const auto value = static_cast<std::uint8_t>(lo);
+    byte = value;
+    // Unless the value comes again at once, the next in front is the one
+    // behind it now: its rank is fetched while this move is made.
+    const unsigned behind_rank = walk.rank_ahead[lo >> 8 & 0xFF];
+    const std::uint64_t down_lo = lo >> 8 | hi << 56;
+    const std::uint64_t down_hi = hi >> 8;
+    if (rank == RankWalk::kGone) {
+      --size;
+      lo = down_lo;
+      hi = down_hi | std::uint64_t{*rest++} << 56;
+      rank = behind_rank;
+      continue;
+    }
+    if (rank >= size) ThrowRankOutside(rank, size, source);
+    const unsigned next = walk.ReadAhead(value);
+    if (rank == 0) {
+      // The value comes again at once: the list stays as it is.
+      rank = next;
+      continue;
+    }
+    if (rank < kWordPlaces) {
+      const PlaceMasks& masks = kPlaceMasks[rank];
+      const std::uint64_t placed = std::uint64_t{value} << (8 * (rank % 8));
+      lo = (down_lo & masks.before[0]) | (placed & masks.at[0]) | (lo & masks.after[0]);
+      hi = (down_hi & masks.before[1]) | (placed & masks.at[1]) | (hi & masks.after[1]);
+    } else {
+      lo = down_lo;
+      hi = down_hi | std::uint64_t{rest[0]} << 56;
+      TakeFrontAndPut(rest, rank - kWordPlaces, value);
+    }
+    rank = behind_rank;
+  }
+}
+
+#ifdef TARVELIN_BYTE_SHUFFLES
+
+TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::uint8_t> out,
+                                                  const GumpSource& source) {
+  unsigned size = walk.size;
+  __m128i lanes[kLanes];
+  for (unsigned k = 0; k < kLanes; ++k) {
+    lanes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.list.data() + 16 * k));
+  }
+  std::uint8_t* rest = walk.list.data() + kLanePlaces;
+  unsigned rank = walk.rank_ahead[walk.list[0]];
+  for (std::uint8_t& byte : out) {
+    const auto front = static_cast<unsigned>(_mm_cvtsi128_si32(lanes[0]));
+    const auto value = static_cast<std::uint8_t>(front);
+    byte = value;
+    const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
+    if (rank == 0) {
+      rank = walk.ReadAhead(value);
+      continue;
+    }
+    if (rank < kLanePlaces && rank < size) {
+      walk.ReadAhead(value);
+      const LaneShuffles& shuffles = kLaneShuffles[rank];
+      const __m128i first = lanes[0];
+      for (unsigned k = 0; k < kLanes; ++k) {
+        __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
+        if (k + 1 < kLanes) {
+          moved =
+              _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
+        }
+        if (k > 0)
+          moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
+        lanes[k] = moved;
+      }
+      rank = behind_rank;
+      continue;
+    }
+    if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
+    const __m128i last = _mm_cvtsi32_si128(rest[0]);
+    for (unsigned k = 0; k < kLanes; ++k) {
+      lanes[k] = _mm_alignr_epi8(k + 1 < kLanes ? lanes[k + 1] : last, lanes[k], 1);
+    }
+    if (rank == RankWalk::kGone) {
+      --size;
+      ++rest;
+    } else {
+      walk.ReadAhead(value);
+      TakeFrontAndPut(rest, rank - kLanePlaces, value);
+    }
+    rank = behind_rank;
+  }
+}
+
+#endif
+
+}  // namespace
+
+void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
+               [[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
+  if (moves == ListMoves::kByShuffles) {
+    WalkByShuffles(walk, out, source);
+    return;
+  }
+#endif
+  WalkInWords(walk, out, source);
+}
+
+}  // namespace tarvelin

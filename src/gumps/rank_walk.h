@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "gumps/gump_error.h"
+#include "gumps/list_moves.h"
+
+namespace tarvelin {
+
+// The symbol ranking walk that ends undoing the ranking transform, set up by
+// UndoRankingTransform from the counts and start positions it has checked.
+struct RankWalk {
+  // What rank_ahead holds for a value that does not come again.
+  static constexpr std::uint16_t kGone = 256;
+
+  // The values still to come, in the order they come next; the zero bytes
+  // after them keep the walk's loads within the list as values leave it.
+  std::array<std::uint8_t, 256 + 64> list{};
+  unsigned size = 0;
+  // For each value, the next of its rank bytes and the end of its block.
+  std::array<const std::uint8_t*, 256> next_rank{};
+  std::array<const std::uint8_t*, 256> block_end{};
+  // For each value in the list, the rank it takes when it is next in front.
+  std::array<std::uint16_t, 256> rank_ahead{};
+
+  // Reads value's next rank byte into rank_ahead and returns it.
+  std::uint16_t ReadAhead(std::uint8_t value) {
+    const std::uint16_t rank = next_rank[value] < block_end[value] ? *next_rank[value]++ : kGone;
+    rank_ahead[value] = rank;
+    return rank;
+  }
+};
+
+// Walks out.size() steps, each writing the value in front and moving it back
+// by its rank or, when it does not come again, taking it off. Raises GumpError
+// naming source when a rank lies outside the list. Both ways of moves give the
+// same bytes and errors.
+void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
+               ListMoves moves);
+
+}  // namespace tarvelin
