@@ -44,9 +44,7 @@ BENCHMARK(BM_WindowHueChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace tarvelin
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  tarvelin::SetUpApplication(application);
+  const auto application = tarvelin::bench::BenchApplication(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -116,9 +116,7 @@ BENCHMARK(BM_MoveSelection)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace tarvelin
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  tarvelin::SetUpApplication(application);
+  const auto application = tarvelin::bench::BenchApplication(argc, argv);
   tarvelin::g_fixture = std::make_unique<tarvelin::bench::WindowFixture>();
   if (!tarvelin::Fixture().Ready()) {
     std::fprintf(stderr, "the item or the hue table did not load\n");
