@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/application_setup.h"
 #include "window_bench_fixture.h"
 
 namespace tarvelin {

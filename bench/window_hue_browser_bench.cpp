@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "app/application_setup.h"
 #include "app/hue_browser.h"
 #include "ratio_reporter.h"
 #include "window_bench_fixture.h"

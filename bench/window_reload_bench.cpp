@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <chrono>
 
-#include "app/application_setup.h"
 #include "app/item_file_watch.h"
 #include "files/item_reader.h"
 #include "window_bench_fixture.h"
