@@ -6,8 +6,11 @@
 
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "base/error.h"
 #include "files/png/png_decode_paths.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
@@ -78,6 +81,57 @@ TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
           ASSERT_TRUE(fast.has_value()) << "the one-call path passed the file over";
           EXPECT_EQ(PixelsOf(*fast), PixelsOf(DecodePngStreaming(file.bytes())));
         }
+      }
+    }
+  }
+}
+
+// A wrong or missing checksum after the whole image is decided by the one-call
+// path itself, so that such a file is not inflated a second time.
+TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
+  std::mt19937 random(5);
+  // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
+  for (const auto& [colour_type, bits_per_pixel] : {std::pair{0, 8}, std::pair{6, 64}}) {
+    const Bytes stream = testing::Zlib(RandomData(random, 40, 7, bits_per_pixel, false));
+    Bytes bad_checksum = stream;
+    bad_checksum.back() ^= 0x40;
+    const Bytes cut(stream.begin(), stream.end() - 3);
+    const struct {
+      const char* name;
+      Bytes file;
+    } cases[] = {
+        {"bad checksum", PngFile()
+                             .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
+                             .Chunk("IDAT", bad_checksum)
+                             .Iend()
+                             .bytes()},
+        {"bad checksum, joined chunks",
+         PngFile()
+             .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
+             .Chunk("IDAT", Bytes(bad_checksum.begin(), bad_checksum.begin() + 9))
+             .Chunk("IDAT", Bytes(bad_checksum.begin() + 9, bad_checksum.end()))
+             .Iend()
+             .bytes()},
+        {"cut inside the checksum", PngFile()
+                                        .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
+                                        .Chunk("IDAT", cut)
+                                        .Iend()
+                                        .bytes()},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "colour type " << colour_type << ", " << c.name);
+      std::string streaming;
+      try {
+        DecodePngStreaming(c.file);
+      } catch (const Error& error) {
+        streaming = error.what();
+      }
+      ASSERT_NE(streaming, "");
+      try {
+        const std::optional<TBitmap32> fast = DecodePngInOneCall(c.file);
+        ADD_FAILURE() << (fast ? "the one-call path decoded the file" : "it passed the file over");
+      } catch (const Error& error) {
+        EXPECT_EQ(error.what(), streaming);
       }
     }
   }

@@ -104,6 +104,12 @@ TEST(PngReaderErrorsTest, EachFailureHasItsMessage) {
   Bytes bad_filter = ImageRows();
   bad_filter[0] = 5;
   const Bytes tiny_palette_rows = {0, 0};
+  Bytes bad_checksum = stream;
+  bad_checksum.back() ^= 1;
+  Bytes longer_rows = ImageRows();
+  longer_rows.insert(longer_rows.end(), 5000, 9);
+  Bytes longer_bad_checksum = Zlib(longer_rows);
+  longer_bad_checksum.back() ^= 1;
 
   const struct {
     const char* name;
@@ -170,6 +176,21 @@ TEST(PngReaderErrorsTest, EachFailureHasItsMessage) {
        kInflate + "need dictionary (2)"},
       {"stream ends before the image", Header().Idat(short_rows).Iend().bytes(),
        kInflate + "stream end (1)"},
+      {"bad checksum after the last pixel", Header().Chunk("IDAT", bad_checksum).Iend().bytes(),
+       kInflate + "data error (-3)"},
+      {"bad checksum after more data than the image",
+       Header().Chunk("IDAT", longer_bad_checksum).Iend().bytes(), kInflate + "data error (-3)"},
+      {"bad checksum in one-byte chunks", ByteChunks(Header(), bad_checksum).Iend().bytes(),
+       kInflate + "data error (-3)"},
+      {"stream cut before its checksum",
+       Header().Chunk("IDAT", Part(stream, 0, stream.size() - 4)).Iend().bytes(), kMissingParts},
+      {"stream cut inside its checksum",
+       Header()
+           .Chunk("IDAT", Part(stream, 0, half))
+           .Chunk("IDAT", Part(stream, half, stream.size() - 1))
+           .Iend()
+           .bytes(),
+       kMissingParts},
       {"PLTE not a multiple of 3",
        PngFile()
            .Ihdr(1, 1, 8, 3)
@@ -210,8 +231,6 @@ TEST(PngReaderErrorsTest, OddButReadableFilesDecode) {
   const Bytes stream = Zlib(ImageRows());
   Bytes longer_rows = ImageRows();
   longer_rows.insert(longer_rows.end(), 5000, 9);
-  Bytes bad_checksum = stream;
-  bad_checksum.back() ^= 1;
   Bytes trailing_bytes = stream;
   trailing_bytes.insert(trailing_bytes.end(), {1, 2, 3});
   Bytes after_end = Good();
@@ -227,7 +246,6 @@ TEST(PngReaderErrorsTest, OddButReadableFilesDecode) {
       {"second IHDR", Header().Ihdr(1, 1, 16, 6).Idat(ImageRows()).Iend().bytes()},
       {"bytes after the stream", Header().Chunk("IDAT", trailing_bytes).Iend().bytes()},
       {"stream longer than the image", Header().Idat(longer_rows).Iend().bytes()},
-      {"bad checksum after the last pixel", Header().Chunk("IDAT", bad_checksum).Iend().bytes()},
       {"IDAT after the complete image",
        Header().Idat(ImageRows()).Chunk("tEXt", {'a', 0}).Chunk("IDAT", {1, 2, 3}).Iend().bytes()},
       {"IDAT chunks of one byte", ByteChunks(Header(), stream).Iend().bytes()},

@@ -10,6 +10,7 @@
 #include "files/png/png_inflate.h"
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
+#include "files/reader_messages.h"
 
 namespace tarvelin {
 
@@ -41,25 +42,17 @@ class IdatRunCollector : public PngDataSink {
     return image_size_ / kMaxInflateRatio <= CompressedSize() + kInflateSlack;
   }
 
-  // Inflates the run into out, exactly the image data's size. False when the
-  // run does not hold exactly the image data in a valid stream, or when memory
-  // to join its pieces cannot be had.
-  bool InflateInto(std::span<std::uint8_t> out) const {
+  // Inflates the run into out, exactly the image data's size; kUndecided also
+  // when memory to join its pieces cannot be had.
+  WholeInflate InflateInto(std::span<std::uint8_t> out) const {
     if (pieces_.size() == 1) return InflateWhole(pieces_.front(), out);
     const std::size_t compressed = CompressedSize();
-    if (compressed == 0) return false;
+    if (compressed == 0) return WholeInflate::kUndecided;
     const PngImageBytes joined = AllocateImageBytes(compressed);
-    if (!joined) return false;
+    if (!joined) return WholeInflate::kUndecided;
     std::uint8_t* end = joined.get();
     for (const auto& piece : pieces_) end = std::copy(piece.begin(), piece.end(), end);
     return InflateWhole({joined.get(), compressed}, out);
-  }
-
-  // Inflates the run into a buffer of its own; empty on the same failures.
-  std::optional<PngImageData> Inflate() const {
-    PngImageData data{AllocateImageBytes(image_size_), image_size_};
-    if (!data.bytes || !InflateInto({data.bytes.get(), data.size})) return std::nullopt;
-    return data;
   }
 
  private:
@@ -93,21 +86,35 @@ std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
   IdatRunCollector collector;
   PngImageInfo info;
   std::optional<PngPictureInPlace> in_place;
-  std::optional<PngImageData> data;
+  PngImageData data;
   try {
     info = WalkPngChunks(file, collector, max_pixels);
     if (!collector.CanHoldImageData()) return std::nullopt;
     in_place = PreparePictureInPlace(info.header);
-    if (in_place) {
-      if (!collector.InflateInto(in_place->data)) return std::nullopt;
-    } else if (!(data = collector.Inflate())) {
-      return std::nullopt;
+    if (!in_place) {
+      data.size = ImageDataSize(info.header);
+      data.bytes = AllocateImageBytes(data.size);
+      if (!data.bytes) return std::nullopt;
     }
   } catch (const Error&) {
     return std::nullopt;
   }
+  const std::span<std::uint8_t> out =
+      in_place ? in_place->data : std::span<std::uint8_t>(data.bytes.get(), data.size);
+  switch (collector.InflateInto(out)) {
+    case WholeInflate::kDone:
+      break;
+    // The whole file walked cleanly, so the streaming path fails at the stream's
+    // end too: zlib finds the checksum wrong, or still wants data when the run ends.
+    case WholeInflate::kBadChecksum:
+      throw PngInflateError(Z_DATA_ERROR);
+    case WholeInflate::kCutBeforeChecksum:
+      throw PngError(PngFault::kMissingImageParts);
+    case WholeInflate::kUndecided:
+      return std::nullopt;
+  }
   if (in_place) return AssemblePictureInPlace(info, std::move(*in_place));
-  return AssemblePicture(info, {data->bytes.get(), data->size});
+  return AssemblePicture(info, out);
 }
 
 TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file, std::int64_t max_pixels) {

@@ -21,7 +21,8 @@ TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
 // The fast way: walks all chunks first, then inflates the first run of "IDAT"
 // chunks in one call into a buffer of the exact size. Empty whenever it cannot
 // be sure to agree with DecodePngStreaming, every failure included; raises only
-// where the reference raises the same after a successful inflate (an invalid
+// where the reference raises the same: when the stream holds the whole image data
+// but its checksum is wrong or missing, and after a successful inflate (an invalid
 // filter type, a missing palette, memory for the picture).
 std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
                                             std::int64_t max_pixels = kMaxPixels);

@@ -25,9 +25,11 @@ struct PngImageData {
 };
 
 // Inflates the zlib stream of the image data piece by piece, as the "IDAT" chunks
-// arrive. It stops when the image is complete, whatever follows in the stream, and
-// grows its buffer only as output is produced, so a header that claims a huge
-// image costs memory only in proportion to the data that is really there.
+// arrive, to the end of the stream so that zlib verifies its checksum; data the
+// stream holds beyond the image is inflated and dropped, bytes after the stream
+// are never looked at. It grows its buffer only as output is produced, so a header
+// that claims a huge image costs memory only in proportion to the data that is
+// really there.
 class PngStreamInflater {
  public:
   // image_size: the inflated size the header calls for.
@@ -36,12 +38,14 @@ class PngStreamInflater {
   PngStreamInflater(const PngStreamInflater&) = delete;
   PngStreamInflater& operator=(const PngStreamInflater&) = delete;
 
-  // Inflates the next piece of the stream; does nothing once the image is complete.
-  // Raises the invalid compressed data error when the stream is invalid or ends
-  // before the image is complete, the out of memory error when the buffer cannot grow.
+  // Inflates the next piece of the stream; does nothing once the stream has ended.
+  // Raises the invalid compressed data error when the stream is invalid, its
+  // checksum wrong, or it ends before the image is complete, the out of memory
+  // error when the buffer cannot grow.
   void Feed(std::span<const std::uint8_t> data);
 
-  bool Complete() const { return produced_ == image_size_; }
+  // Whether the stream has ended, with the whole image.
+  bool Complete() const { return ended_; }
 
   // The image data once Complete(); the inflater is then spent.
   PngImageData Take();
@@ -53,12 +57,20 @@ class PngStreamInflater {
   std::size_t image_size_;
   std::size_t produced_ = 0;
   std::size_t capacity_ = 0;
+  bool ended_ = false;
   PngImageBytes buffer_;
 };
 
-// Inflates a whole zlib stream into out in one call. Returns true only when the
-// stream is valid to its checksum and holds exactly out.size() bytes; anything
-// else (including more data than fits) returns false and leaves out undefined.
-bool InflateWhole(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out);
+// How a one-call inflate of a whole stream went.
+enum class WholeInflate {
+  kDone,               // exactly out.size() bytes, valid to the checksum
+  kBadChecksum,        // exactly out.size() bytes, then a checksum that does not match them
+  kCutBeforeChecksum,  // exactly out.size() bytes, then the stream ends before its checksum
+  kUndecided,          // anything else: invalid data, too little or too much of it
+};
+
+// Inflates a whole zlib stream into out in one call. out holds the inflated bytes
+// unless the result is kUndecided.
+WholeInflate InflateWhole(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out);
 
 }  // namespace tarvelin
