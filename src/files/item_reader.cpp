@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +21,9 @@ namespace tarvelin {
 
 namespace {
 
-// The BMP decision reads this much of every file whose name does not end in ".png".
+// The BMP decision needs this much of every file whose name does not end in ".png".
 constexpr std::size_t kProbeSize = 54;
+static_assert(kBmpHeadBytes >= kProbeSize);
 
 // The largest PNG that an image within kMaxPixels can need: 16-bit RGBA samples
 // stored without compression, with room for chunk framing and ancillary data.
@@ -33,13 +35,21 @@ std::string Lowercase(std::string text) {
   return text;
 }
 
-TBitmap32 ReadPng(const FileBytes& file) { return DecodePng(file.ReadAll(kMaxPngFileBytes)); }
+// Both readers refuse what the file's start decides before reading the rest.
+TBitmap32 ReadPng(const FileBytes& file) {
+  CheckPngStart(file.ReadHead(kPngStartBytes));
+  return DecodePng(file.ReadAll(kMaxPngFileBytes));
+}
+
+TBitmap32 ReadBmp(const FileBytes& file, std::span<const std::uint8_t> head) {
+  return DecodeBmp(file.ReadUsed(BmpBytesUsed(head), kMaxBmpFileBytes));
+}
 
 TBitmap32 ReadByContent(const std::string& file_name, const std::string& extension) {
   const FileBytes file(file_name);
-  const std::vector<std::uint8_t> probe = file.ReadHead(kProbeSize);
-  if (probe.size() < kProbeSize) throw Error(kStreamReadError);
-  if (probe[0] == 'B' && probe[1] == 'M') return DecodeBmp(file.ReadAll(kMaxBmpFileBytes));
+  const std::vector<std::uint8_t> head = file.ReadHead(kBmpHeadBytes);
+  if (head.size() < kProbeSize) throw Error(kStreamReadError);
+  if (head[0] == 'B' && head[1] == 'M') return ReadBmp(file, head);
   const std::string kind = extension.empty() ? std::string() : extension.substr(1);
   const std::string lower_kind = Lowercase(kind);
   if (lower_kind == "png") return ReadPng(file);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,47 @@ TEST(BmpSuite, BadImagesFailCleanly) {
       ASSERT_TRUE(messages.contains(name)) << error.what();
       EXPECT_EQ(error.what(), messages.at(name));
     }
+  }
+}
+
+// What DecodeBmp makes of file: its pixels, or its message.
+std::vector<TColor32> Outcome(std::span<const std::uint8_t> file, std::string& message) {
+  try {
+    const TBitmap32 image = DecodeBmp(file);
+    return std::vector<TColor32>(image.Bits(), image.Bits() + image.PixelCount());
+  } catch (const Error& error) {
+    message = error.what();
+  }
+  return {};
+}
+
+// Every file of the suite, with bytes after it that a reader must not mistake for
+// its own: cut to what its start says is used, it decodes as it does whole.
+TEST(BmpSuite, FilesCutToTheBytesTheirStartSaysAreUsedDecodeAlike) {
+  std::vector<std::filesystem::path> files;
+  for (const char* part : {"g", "q", "b", "x"}) {
+    for (const auto& file : SuiteFiles(part)) files.push_back(file);
+  }
+  for (const auto& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    std::vector<std::uint8_t> file = testing::ReadFile(path.string());
+    file.insert(file.end(), 5000, 0x5A);
+    std::string whole_message;
+    const std::vector<TColor32> whole = Outcome(file, whole_message);
+    const std::span<const std::uint8_t> head(file.data(),
+                                             std::min<std::size_t>(file.size(), kBmpHeadBytes));
+    std::uint64_t used = 0;
+    try {
+      used = BmpBytesUsed(head);
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), whole_message);
+      continue;
+    }
+    std::string cut_message;
+    const std::span<const std::uint8_t> cut(file.data(),
+                                            std::min<std::uint64_t>(file.size(), used));
+    EXPECT_EQ(Outcome(cut, cut_message), whole);
+    EXPECT_EQ(cut_message, whole_message);
   }
 }
 

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp_fixture.h"
+#include "files/png_test_file.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -142,6 +144,47 @@ TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
     EXPECT_EQ(ReadError(fifo), ReadError(device));
   }
   ::alarm(0);
+}
+
+// Bytes this process has read from files so far; -1 where the kernel does not count them.
+std::int64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
+
+TEST(ReadItemImage, FilesAreReadNoFurtherThanTheirStartSays) {
+  if (BytesReadSoFar() < 0) GTEST_SKIP() << "the kernel does not count the bytes read";
+  TempDir dir;
+  const std::vector<std::uint8_t> small =
+      BmpBytes({.width = 2, .height = 2, .pixels = std::vector<std::uint8_t>(16, 7)});
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> start;
+    std::string message;
+  } cases[] = {
+      {"junk.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, kPngSignatureError},
+      {"empty.png", testing::PngFile().Ihdr(0, 1, 8, 0).bytes(),
+       "This \"Portable Network Graphics\" image is not supported or it might be invalid.\n(the "
+       "width or height is 0)"},
+      {"zeros.bmp", {'B', 'M'}, "Bitmap image is not valid"},
+      {"small.bmp", small, "read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Sparse: a gigabyte that would take a second and as much memory to read.
+    const std::string path = dir.File(c.name);
+    WriteFile(path, c.start);
+    std::filesystem::resize_file(path, std::uint64_t{1} << 30);
+    const std::int64_t before = BytesReadSoFar();
+    EXPECT_EQ(ReadError(path), c.message);
+    EXPECT_LT(BytesReadSoFar() - before, 1 << 20);
+  }
+  EXPECT_EQ(PixelsOf(Read(dir.File("small.bmp"))), PixelsOf(DecodeBmp(small)));
 }
 
 int OpenDescriptors() {

@@ -46,36 +46,62 @@ ImageSize SizeOf(std::int64_t width, std::int64_t height, std::int64_t max_pixel
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-TBitmap32 DecodeOpaque(std::span<const std::uint8_t> file, const BmpHeader& header,
-                       std::int64_t max_pixels) {
-  if (!IsDecodable(header) || header.width < 0) throw Error(kBitmapNotValid);
-  const ImageSize size = SizeOf(header.width, header.height, max_pixels);
+// What DecodeBmp decides from the headers, the palette and the masks before it
+// reads a pixel, with the errors it raises on the way.
+struct BmpPlan {
+  BmpHeader header;
+  ImageSize size;
+  bool plain32 = false;
   BmpPalette palette{};
-  if (header.bit_count <= 8) palette = ReadBmpPalette(file, header);
-  const BmpBitFields fields = header.bit_count == 16 || header.bit_count == 32
-                                  ? ReadBmpBitFields(file, header)
-                                  : BmpBitFields(0, 0, 0);
-  TBitmap32 image(size.width, size.height);
-  if (image.Empty()) return image;
-  if (header.encoding == BmpEncoding::kRle8 || header.encoding == BmpEncoding::kRle4) {
-    DecodeBmpRle(file, header, palette, image);
-  } else {
-    DecodeBmpRows(file, header, palette, fields, image);
+  BmpBitFields fields{0, 0, 0};
+};
+
+BmpPlan PlanBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
+  BmpPlan plan;
+  if (const std::optional<BmpHeader> plain = ParsePlainBmp32Header(file)) {
+    plan.header = *plain;
+    plan.plain32 = true;
+    // A negative width counts as 0.
+    plan.size = SizeOf(plain->width, plain->height, max_pixels);
+    return plan;
   }
-  return image;
+  plan.header = ParseBmpHeader(file);
+  const BmpHeader& header = plan.header;
+  if (header.planes != 1) throw Error(kBitmapNotValid);
+  if (!IsDecodable(header) || header.width < 0) throw Error(kBitmapNotValid);
+  plan.size = SizeOf(header.width, header.height, max_pixels);
+  if (header.bit_count <= 8) plan.palette = ReadBmpPalette(file, header);
+  if (header.bit_count == 16 || header.bit_count == 32) {
+    plan.fields = ReadBmpBitFields(file, header);
+  }
+  return plan;
+}
+
+bool IsRunLengthEncoded(const BmpHeader& header) {
+  return header.encoding == BmpEncoding::kRle8 || header.encoding == BmpEncoding::kRle4;
 }
 
 }  // namespace
 
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
-  if (const std::optional<BmpHeader> plain = ParsePlainBmp32Header(file)) {
-    // A negative width counts as 0.
-    const ImageSize size = SizeOf(plain->width, plain->height, max_pixels);
-    return CopyBmp32Rows(file, *plain, size.width, size.height);
+  const BmpPlan plan = PlanBmp(file, max_pixels);
+  if (plan.plain32) return CopyBmp32Rows(file, plan.header, plan.size.width, plan.size.height);
+  TBitmap32 image(plan.size.width, plan.size.height);
+  if (image.Empty()) return image;
+  if (IsRunLengthEncoded(plan.header)) {
+    DecodeBmpRle(file, plan.header, plan.palette, image);
+  } else {
+    DecodeBmpRows(file, plan.header, plan.palette, plan.fields, image);
   }
-  const BmpHeader header = ParseBmpHeader(file);
-  if (header.planes != 1) throw Error(kBitmapNotValid);
-  return DecodeOpaque(file, header, max_pixels);
+  return image;
+}
+
+std::uint64_t BmpBytesUsed(std::span<const std::uint8_t> head, std::int64_t max_pixels) {
+  const BmpPlan plan = PlanBmp(head, max_pixels);
+  // Deltas and runs of no pixels let the codes of a small image fill any length.
+  if (IsRunLengthEncoded(plan.header)) return UINT64_MAX;
+  return std::max<std::uint64_t>(head.size(),
+                                 BmpRowsEnd(plan.header, plan.size.width, plan.size.height));
 }
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -23,5 +24,19 @@ inline constexpr std::uint64_t kMaxBmpFileBytes = 4 * kMaxPixels + (std::uint64_
 // than 1 or a layout that is not decoded (JPEG, PNG, Huffman, RLE24), and the size
 // error of CheckImageSize for an image beyond max_pixels, before allocating it.
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
+
+// How much of a BMP's start BmpBytesUsed needs: the longest info header after the
+// file header, then its masks or the largest palette.
+inline constexpr std::size_t kBmpHeadBytes = 2048;
+static_assert(kBmpHeadBytes >= 14 + 124 + 16 + 4 * 256);
+
+// How many bytes from the start of a file DecodeBmp looks at, known from head:
+// the file's first kBmpHeadBytes, or all of it when it is shorter. A file cut to
+// that many bytes decodes as the whole file does. UINT64_MAX for run-length
+// encoded pixels, whose end only their codes tell. Raises what DecodeBmp with
+// max_pixels raises before it reads a pixel: the header, size, palette and mask
+// errors.
+std::uint64_t BmpBytesUsed(std::span<const std::uint8_t> head,
+                           std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

@@ -109,6 +109,11 @@ void DecodeBmpRows(std::span<const std::uint8_t> file, const BmpHeader& header,
   }
 }
 
+std::uint64_t BmpRowsEnd(const BmpHeader& header, int width, int height) {
+  return header.pixel_offset +
+         StrideOf(width, header.bit_count) * static_cast<std::uint64_t>(height);
+}
+
 TBitmap32 CopyBmp32Rows(std::span<const std::uint8_t> file, const BmpHeader& header, int width,
                         int height) {
   static_assert(std::endian::native == std::endian::little,

@@ -24,6 +24,9 @@ void DecodeBmpRows(std::span<const std::uint8_t> file, const BmpHeader& header,
 TBitmap32 CopyBmp32Rows(std::span<const std::uint8_t> file, const BmpHeader& header, int width,
                         int height);
 
+// Where the stored rows of a width x height image end in the file.
+std::uint64_t BmpRowsEnd(const BmpHeader& header, int width, int height);
+
 // The image row that the row-th stored row fills.
 inline int ImageRowOf(const BmpHeader& header, const TBitmap32& image, std::int64_t row) {
   return static_cast<int>(header.height > 0 ? image.Height() - 1 - row : row);

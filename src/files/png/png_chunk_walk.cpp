@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/png/png_chunk_walk.h"
 
-#include "files/png/png_chunk_reader.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -13,14 +12,18 @@ constexpr std::size_t kMaxTransparencyBytes = 256;
 
 }  // namespace
 
+PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels) {
+  if (reader.ReadChunkHeader() != kChunkIhdr) {
+    throw PngUnsupportedError("IHDR chunk is not the first");
+  }
+  return ParsePngHeader(reader.ReadChunkData(), max_pixels);
+}
+
 PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink,
                            std::int64_t max_pixels) {
   PngChunkReader reader(file);
   PngImageInfo info;
-  if (reader.ReadChunkHeader() != kChunkIhdr) {
-    throw PngUnsupportedError("IHDR chunk is not the first");
-  }
-  info.header = ParsePngHeader(reader.ReadChunkData(), max_pixels);
+  info.header = ReadIhdrChunk(reader, max_pixels);
   sink.Start(info.header);
 
   bool seen_data = false;

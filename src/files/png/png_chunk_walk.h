@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "files/png/png_chunk_reader.h"
 #include "files/png/png_header.h"
 #include "files/png/png_pixels.h"
 
@@ -27,6 +28,11 @@ struct PngImageInfo {
   PngHeader header;
   PngColourChunks colours;
 };
+
+// Reads the first chunk after the signature, which must be a valid "IHDR", and
+// parses it. Raises Error with the PNG reader's message when it is not (the
+// header's size against max_pixels).
+PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels = kMaxPixels);
 
 // Walks the chunks of a whole PNG file from the signature to "IEND", verifying
 // every CRC (except that "cHRM" is passed over unread), and hands the image data

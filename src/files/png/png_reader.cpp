@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "files/png/png_chunk_reader.h"
+#include "files/png/png_chunk_walk.h"
 #include "files/png/png_decode_paths.h"
 
 namespace tarvelin {
@@ -14,6 +16,15 @@ TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels)
     return std::move(*picture);
   }
   return DecodePngStreaming(file, max_pixels);
+}
+
+void CheckPngStart(std::span<const std::uint8_t> head) {
+  // The signature, then the chunk's length and type, its data, its CRC.
+  constexpr std::size_t kIhdrLengthAt = 8;
+  constexpr std::uint32_t kIhdrLength = kPngStartBytes - 8 - 8 - 4;
+  PngChunkReader reader(head);
+  if (head.size() < kPngStartBytes || ReadPngUint32(&head[kIhdrLengthAt]) != kIhdrLength) return;
+  ReadIhdrChunk(reader);
 }
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -23,5 +24,15 @@ namespace tarvelin {
 // of the result has alpha 255. Raises Error with the user-visible message on
 // failure, the size error of CheckImageSize for an image beyond max_pixels.
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
+
+// The start of a PNG file that CheckPngStart looks at: the signature and an
+// "IHDR" chunk of the standard length.
+inline constexpr std::size_t kPngStartBytes = 33;
+
+// Lets a caller refuse a file before reading all of it. head: the file's first
+// kPngStartBytes, or all of it when it is shorter. Raises the error DecodePng
+// raises for the file when its signature or, held whole in head, its first chunk
+// decides it; returns otherwise.
+void CheckPngStart(std::span<const std::uint8_t> head);
 
 }  // namespace tarvelin
