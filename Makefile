@@ -34,8 +34,13 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Each benchmark repeated, the repetitions of all of them interleaved at random so
+# that ours and its peers share the machine's moods; only medians and spreads shown.
+BENCH_REPETITIONS ?= 5
+BENCH_FLAGS ?= --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_min_time=0.1 \
+	--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_FLAGS) || exit 1; done
 
 # Runs each fuzz target for FUZZ_SECONDS (default 60).
 FUZZ_SECONDS ?= 60

@@ -12,7 +12,8 @@
 namespace tarvelin {
 
 // Prints the usual table, then each measured benchmark's time as a ratio of its
-// reference measured in the same run: "name / reference = 1.23".
+// reference measured in the same run: "name / reference = 1.23". With
+// repetitions, the ratio is of the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // pairs: (benchmark name, reference benchmark name).
@@ -20,7 +21,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       : pairs_(std::move(pairs)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      times_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
