@@ -69,11 +69,13 @@ class ReaderTableReporter : public benchmark::ConsoleReporter {
   };
 
   void PrintTable(const std::string& reader, const std::vector<std::string>& columns) {
+    if (stats_[reader].empty()) return;  // none of its benchmarks ran
     std::printf("\n%s reader, %s\n", reader.c_str(), heading_.c_str());
     std::printf("%-22s", "case");
     for (const std::string& column : columns) std::printf("%15s", column.c_str());
     std::printf("%16s%14s\n", "ours÷fastest", "ours÷floor");  // ÷ takes two bytes
     for (const std::string& row : rows_[reader]) {
+      if (!stats_[reader].contains(row)) continue;
       auto& line = stats_[reader][row];
       std::printf("%-22s", row.c_str());
       double fastest_peer = std::numeric_limits<double>::infinity();

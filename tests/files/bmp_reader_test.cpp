@@ -132,6 +132,34 @@ TEST(DecodeBmp, BitFieldsComeFromTheMasksAfterOrInsideTheHeader) {
   EXPECT_EQ(PixelsOf(v5), (std::vector<TColor32>{Rgb(10, 20, 30)}));
 }
 
+// Every 16-bit value once, in an image large enough for the decoder to take a
+// table of all colours, against the widening of each channel by its own bits.
+TEST(DecodeBmp, EverySixteenBitValueOfALargeImage) {
+  std::vector<std::uint8_t> values;
+  for (std::uint32_t v = 0; v < 65536; ++v)
+    values.insert(values.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+  const auto widen = [](std::uint32_t channel, int bits) {
+    return static_cast<int>(bits == 5 ? (channel << 3 | channel >> 2)
+                                      : (channel << 2 | channel >> 4));
+  };
+  std::vector<TColor32> expected_555;
+  std::vector<TColor32> expected_565;
+  for (std::uint32_t v = 0; v < 65536; ++v) {
+    expected_555.push_back(Rgb(widen(v >> 10 & 31, 5), widen(v >> 5 & 31, 5), widen(v & 31, 5)));
+    expected_565.push_back(Rgb(widen(v >> 11, 5), widen(v >> 5 & 63, 6), widen(v & 31, 5)));
+  }
+  EXPECT_EQ(PixelsOf(DecodeBmp(
+                BmpBytes({.width = 256, .height = -256, .bit_count = 16, .pixels = values}))),
+            expected_555);
+  EXPECT_EQ(PixelsOf(DecodeBmp(BmpBytes({.width = 256,
+                                         .height = -256,
+                                         .bit_count = 16,
+                                         .compression = 3,
+                                         .between = LeBytes({0xF800, 0x07E0, 0x001F}),
+                                         .pixels = values}))),
+            expected_565);
+}
+
 TEST(DecodeBmp, IndexedPixelsTakeThePaletteColours) {
   const std::vector<std::uint8_t> palette = Palette({Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9)});
   struct Case {

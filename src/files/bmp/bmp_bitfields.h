@@ -21,6 +21,12 @@ class BmpBitFields {
     return kOpaqueBlack | (red_.Of(value) << 16) | (green_.Of(value) << 8) | blue_.Of(value);
   }
 
+  // Whether the masks are the value's low three bytes, blue lowest: then the
+  // colour is the value with its top byte set.
+  bool AreLowBytes() const {
+    return red_.mask == 0x00FF0000 && green_.mask == 0x0000FF00 && blue_.mask == 0x000000FF;
+  }
+
  private:
   struct Channel {
     explicit Channel(std::uint32_t mask);

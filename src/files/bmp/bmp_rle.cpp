@@ -15,8 +15,7 @@ enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
 // position far past the image, where nothing is written.
 class RlePen {
  public:
-  RlePen(const BmpHeader& header, const BmpPalette& palette, TBitmap32& image)
-      : header_(header), palette_(palette), image_(image) {}
+  RlePen(const BmpHeader& header, TBitmap32& image) : header_(header), image_(image) {}
 
   bool Done() const { return row_ >= image_.Height(); }
   void NextLine() {
@@ -28,20 +27,19 @@ class RlePen {
     row_ += dy;
   }
 
-  // Puts count pixels; the i-th takes index_of(i).
-  template <typename IndexOf>
-  void Put(int count, IndexOf index_of) {
+  // Puts count pixels: write(at, shown) fills the shown ones of them that fall
+  // inside the image, from at.
+  template <typename Write>
+  void Put(int count, Write write) {
     if (x_ < image_.Width() && !Done()) {
       TColor32* line = image_.ScanLine(ImageRowOf(header_, image_, row_));
-      const int shown = static_cast<int>(std::min<std::int64_t>(count, image_.Width() - x_));
-      for (int i = 0; i < shown; ++i) line[x_ + i] = palette_[index_of(i)];
+      write(line + x_, static_cast<int>(std::min<std::int64_t>(count, image_.Width() - x_)));
     }
     x_ += count;
   }
 
  private:
   const BmpHeader& header_;
-  const BmpPalette& palette_;
   TBitmap32& image_;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
@@ -55,7 +53,13 @@ void DecodeBmpRle(std::span<const std::uint8_t> file, const BmpHeader& header,
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
-  RlePen pen(header, palette, image);
+  // Pixels whose i-th takes the palette colour index_of(i).
+  const auto indexed = [&palette](auto index_of) {
+    return [&palette, index_of](TColor32* at, int shown) {
+      for (int i = 0; i < shown; ++i) at[i] = palette[index_of(i)];
+    };
+  };
+  RlePen pen(header, image);
   std::uint64_t at = header.pixel_offset;
   const std::uint64_t end = file.size();
   while (at + 2 <= end && !pen.Done()) {
@@ -64,9 +68,9 @@ void DecodeBmpRle(std::span<const std::uint8_t> file, const BmpHeader& header,
     at += 2;
     if (count > 0) {
       if (rle4) {
-        pen.Put(count, [&](int i) { return nibble(value, i); });
+        pen.Put(count, indexed([&](int i) { return nibble(value, i); }));
       } else {
-        pen.Put(count, [&](int) { return value; });
+        pen.Put(count, [&](TColor32* at, int shown) { std::fill(at, at + shown, palette[value]); });
       }
     } else if (value == kEndOfLine) {
       pen.NextLine();
@@ -84,9 +88,9 @@ void DecodeBmpRle(std::span<const std::uint8_t> file, const BmpHeader& header,
           static_cast<int>(rle4 ? std::min<std::uint64_t>(value, present * 2) : present);
       const std::uint8_t* literal = file.data() + at;
       if (rle4) {
-        pen.Put(count_present, [&](int i) { return nibble(literal[i / 2], i); });
+        pen.Put(count_present, indexed([&](int i) { return nibble(literal[i / 2], i); }));
       } else {
-        pen.Put(count_present, [&](int i) { return literal[i]; });
+        pen.Put(count_present, indexed([&](int i) { return literal[i]; }));
       }
       at += (bytes + 1) / 2 * 2;
     }

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "base/error.h"
 #include "base/file_bytes.h"
+#include "files/bmp/bmp_bgr24.h"
 
 namespace tarvelin {
 
@@ -55,31 +57,37 @@ void DecodeRows8(std::span<const std::uint8_t> file, const BmpHeader& header,
   });
 }
 
+// From this many pixels on, a table of all 65536 colours costs less than
+// looking each pixel's channels up.
+constexpr std::size_t kColourTablePixels = 65536;
+
 void DecodeRows16(std::span<const std::uint8_t> file, const BmpHeader& header,
                   const BmpBitFields& fields, TBitmap32& image) {
+  std::vector<TColor32> table;
+  if (image.PixelCount() >= kColourTablePixels) {
+    table.resize(65536);
+    for (std::uint32_t v = 0; v < table.size(); ++v) table[v] = fields.ColourOf(v);
+  }
   ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
     for (int x = 0; x < count; ++x, source += 2) {
-      target[x] = fields.ColourOf(source[0] | (std::uint32_t{source[1]} << 8));
+      const std::uint32_t value = source[0] | (std::uint32_t{source[1]} << 8);
+      target[x] = table.empty() ? fields.ColourOf(value) : table[value];
     }
   });
 }
 
 void DecodeRows24(std::span<const std::uint8_t> file, const BmpHeader& header, TBitmap32& image) {
-  ForEachRow(file, header, image, [](const std::uint8_t* source, int count, TColor32* target) {
-    for (int x = 0; x < count; ++x, source += 3) {
-      target[x] =
-          kOpaqueBlack | source[0] | (TColor32{source[1]} << 8) | (TColor32{source[2]} << 16);
-    }
-  });
+  ForEachRow(file, header, image, ConvertBgr24Row);
 }
 
 void DecodeRows32(std::span<const std::uint8_t> file, const BmpHeader& header,
                   const BmpBitFields& fields, TBitmap32& image) {
+  const bool low_bytes = fields.AreLowBytes();
   ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
     for (int x = 0; x < count; ++x, source += 4) {
       std::uint32_t value;
       std::memcpy(&value, source, 4);
-      target[x] = fields.ColourOf(value);
+      target[x] = low_bytes ? MakeOpaque(value) : fields.ColourOf(value);
     }
   });
 }
