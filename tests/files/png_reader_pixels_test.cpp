@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "files/png_test_file.h"
@@ -60,6 +61,29 @@ TEST(PngReaderPixelsTest, EveryValueAndAlphaMixWithWhiteByTheFormula) {
     }
   }
   EXPECT_EQ(PixelsOf(DecodeChecked(PngFile().Ihdr(kWidth, 256, 8, 6).Idat(rows).Iend().bytes())),
+            expected);
+}
+
+// Runs of opaque or clear pixels with one pixel of another alpha at each place,
+// so that no group of them is taken for all opaque or all clear by mistake.
+TEST(PngReaderPixelsTest, OneDifferentAlphaInARunOfOpaqueOrClearPixelsStillMixes) {
+  constexpr int kWidth = 40;
+  Bytes rows;
+  std::vector<TColor32> expected;
+  for (const auto& [run_alpha, other_alpha] : {std::pair{255, 254}, std::pair{0, 1}}) {
+    for (int odd = -1; odd < kWidth; ++odd) {
+      rows.push_back(0);
+      for (int x = 0; x < kWidth; ++x) {
+        const int alpha = x == odd ? other_alpha : run_alpha;
+        const int r = (7 * x) % 256, g = (x * x) % 256, b = 255 - x;
+        rows.insert(rows.end(), {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                 static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)});
+        expected.push_back(Rgb(OverWhite(r, alpha), OverWhite(g, alpha), OverWhite(b, alpha)));
+      }
+    }
+  }
+  const int height = static_cast<int>(expected.size()) / kWidth;
+  EXPECT_EQ(PixelsOf(DecodeChecked(PngFile().Ihdr(kWidth, height, 8, 6).Idat(rows).Iend().bytes())),
             expected);
 }
 

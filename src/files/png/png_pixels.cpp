@@ -146,11 +146,34 @@ __m128i SpreadRgb(__m128i v) {
 }
 #endif
 
-// 8-bit RGBA without gamma, the common large image.
+#if defined(__SSE2__)
+// Whether the top byte of every lane of v is 255 (all_of 0xFF) or 0 (all_of 0).
+bool AlphasAre(__m128i v, __m128i value) {
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, value)) & 0x8888) == 0x8888;
+}
+#endif
+
+// 8-bit RGBA without gamma, the common large image. Item art is mostly opaque or
+// clear: sixteen pixels that are all of one kind skip the mixing.
 void ConvertRgbAlphaUnmapped(const std::uint8_t* row, int count, const PngGammaTable& gamma,
                              TColor32* out) {
   int done = 0;
 #if defined(__SSE2__)
+  const auto* source = reinterpret_cast<const __m128i*>(row);
+  auto* target = reinterpret_cast<__m128i*>(out);
+  for (; done + 16 <= count; done += 16, source += 4, target += 4) {
+    const __m128i p[4] = {_mm_loadu_si128(source), _mm_loadu_si128(source + 1),
+                          _mm_loadu_si128(source + 2), _mm_loadu_si128(source + 3)};
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i zero = _mm_setzero_si128();
+    if (AlphasAre(_mm_and_si128(_mm_and_si128(p[0], p[1]), _mm_and_si128(p[2], p[3])), ones)) {
+      for (int k = 0; k < 4; ++k) _mm_storeu_si128(target + k, SwapRedBlueOpaque(p[k]));
+    } else if (AlphasAre(_mm_or_si128(_mm_or_si128(p[0], p[1]), _mm_or_si128(p[2], p[3])), zero)) {
+      for (int k = 0; k < 4; ++k) _mm_storeu_si128(target + k, ones);  // over white: white
+    } else {
+      for (int k = 0; k < 4; ++k) _mm_storeu_si128(target + k, RgbAlphaOverWhite(p[k]));
+    }
+  }
   for (; done + 4 <= count; done += 4) {
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * done));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), RgbAlphaOverWhite(pixels));
