@@ -92,20 +92,26 @@ inline Bytes Be16(std::initializer_list<int> values) {
   return out;
 }
 
-// Decodes file with DecodePng and checks that the streaming reference gives the same pixels.
+// Decodes file with DecodePng and checks that the streaming reference, and
+// DecodePng of a file handed over, give the same pixels.
 inline TBitmap32 DecodeChecked(const Bytes& file) {
   TBitmap32 picture = DecodePng(file);
   const TBitmap32 reference = DecodePngStreaming(file);
-  EXPECT_EQ(picture.Width(), reference.Width());
-  EXPECT_EQ(picture.Height(), reference.Height());
-  EXPECT_TRUE(std::equal(picture.Bits(), picture.Bits() + picture.PixelCount(), reference.Bits()))
-      << "DecodePng and the streaming path disagree";
+  const TBitmap32 handed_over = DecodePng(Bytes(file));
+  for (const TBitmap32* other : {&reference, &handed_over}) {
+    EXPECT_EQ(picture.Width(), other->Width());
+    EXPECT_EQ(picture.Height(), other->Height());
+    EXPECT_TRUE(std::equal(picture.Bits(), picture.Bits() + picture.PixelCount(), other->Bits()))
+        << "DecodePng disagrees with "
+        << (other == &reference ? "streaming" : "itself handed over");
+  }
   return picture;
 }
 
-// The message DecodePng fails with ("" when it decodes), checked against the streaming reference.
+// The message DecodePng fails with ("" when it decodes), checked against the
+// streaming reference and DecodePng of a file handed over.
 inline std::string DecodeError(const Bytes& file) {
-  std::string messages[2];
+  std::string messages[3];
   try {
     DecodePng(file);
   } catch (const Error& error) {
@@ -116,7 +122,13 @@ inline std::string DecodeError(const Bytes& file) {
   } catch (const Error& error) {
     messages[1] = error.what();
   }
+  try {
+    DecodePng(Bytes(file));
+  } catch (const Error& error) {
+    messages[2] = error.what();
+  }
   EXPECT_EQ(messages[0], messages[1]) << "DecodePng and the streaming path disagree";
+  EXPECT_EQ(messages[0], messages[2]) << "DecodePng disagrees with itself handed over";
   return messages[0];
 }
 

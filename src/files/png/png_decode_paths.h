@@ -27,4 +27,10 @@ TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
 std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
                                             std::int64_t max_pixels = kMaxPixels);
 
+// The fast way for a file whose bytes may be changed: joins the "IDAT" chunks
+// inside file itself rather than in a copy, and decides every outcome as the
+// reference would, raising what it raises. file is left changed.
+TBitmap32 DecodePngInsideFile(std::span<std::uint8_t> file,
+                              std::int64_t max_pixels = kMaxPixels);
+
 }  // namespace tarvelin

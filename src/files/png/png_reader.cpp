@@ -2,6 +2,8 @@
 #include "files/png/png_reader.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "files/png/png_chunk_reader.h"
 #include "files/png/png_chunk_walk.h"
@@ -16,6 +18,11 @@ TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels)
     return std::move(*picture);
   }
   return DecodePngStreaming(file, max_pixels);
+}
+
+TBitmap32 DecodePng(std::vector<std::uint8_t>&& file, std::int64_t max_pixels) {
+  std::vector<std::uint8_t> owned = std::move(file);  // freed with the call
+  return DecodePngInsideFile(owned, max_pixels);
 }
 
 void CheckPngStart(std::span<const std::uint8_t> head) {

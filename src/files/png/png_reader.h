@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "image/bitmap32.h"
 
@@ -24,6 +25,10 @@ namespace tarvelin {
 // of the result has alpha 255. Raises Error with the user-visible message on
 // failure, the size error of CheckImageSize for an image beyond max_pixels.
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
+
+// As DecodePng, for a file handed over: its own memory holds the joined image
+// data, so a file of many "IDAT" chunks costs no second copy of them.
+TBitmap32 DecodePng(std::vector<std::uint8_t>&& file, std::int64_t max_pixels = kMaxPixels);
 
 // The start of a PNG file that CheckPngStart looks at: the signature and an
 // "IHDR" chunk of the standard length.
