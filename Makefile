@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench fuzz screenshot install package clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot install package clean
 
 all: build
 
@@ -41,6 +41,10 @@ BENCH_FLAGS ?= --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_min_time
 	--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_FLAGS) || exit 1; done
+
+# The window's start-up beside a minimal Qt main window's, under Xvfb.
+bench-startup: build
+	@scripts/bench-startup $(BUILD)
 
 # Runs each fuzz target for FUZZ_SECONDS (default 60).
 FUZZ_SECONDS ?= 60
