@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "files/png/png_rgba_avx2.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -157,10 +158,10 @@ bool AlphasAre(__m128i v, __m128i value) {
 // clear: sixteen pixels that are all of one kind skip the mixing.
 void ConvertRgbAlphaUnmapped(const std::uint8_t* row, int count, const PngGammaTable& gamma,
                              TColor32* out) {
-  int done = 0;
+  int done = ConvertRgbaOverWhiteAvx2(row, count, out);
 #if defined(__SSE2__)
-  const auto* source = reinterpret_cast<const __m128i*>(row);
-  auto* target = reinterpret_cast<__m128i*>(out);
+  const auto* source = reinterpret_cast<const __m128i*>(row + 4 * done);
+  auto* target = reinterpret_cast<__m128i*>(out + done);
   for (; done + 16 <= count; done += 16, source += 4, target += 4) {
     const __m128i p[4] = {_mm_loadu_si128(source), _mm_loadu_si128(source + 1),
                           _mm_loadu_si128(source + 2), _mm_loadu_si128(source + 3)};
