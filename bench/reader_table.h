@@ -42,7 +42,7 @@ class ReaderTableReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const auto cell = cells_.find(run.run_name.str());
+      const auto cell = cells_.find(run.run_name.function_name);
       if (cell == cells_.end()) continue;
       Stats& stats = stats_[cell->second.reader][cell->second.row][cell->second.column];
       if (run.run_type == Run::RT_Iteration) {
@@ -70,7 +70,7 @@ class ReaderTableReporter : public benchmark::ConsoleReporter {
 
   void PrintTable(const std::string& reader, const std::vector<std::string>& columns) {
     if (stats_[reader].empty()) return;  // none of its benchmarks ran
-    std::printf("\n%s reader, %s\n", reader.c_str(), heading_.c_str());
+    std::printf("\n%s, %s\n", reader.c_str(), heading_.c_str());
     std::printf("%-22s", "case");
     for (const std::string& column : columns) std::printf("%15s", column.c_str());
     std::printf("%16s%14s\n", "ours÷fastest", "ours÷floor");  // ÷ takes two bytes

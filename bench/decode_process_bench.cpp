@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// `tarvelin-cli decode` as a whole process, from start to the written BMP, beside
+// a minimal C program doing the same with Wuffs (where the benchmark build has
+// it), and the start of a process that does nothing as the floor.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_images.h"
+#include "reader_table.h"
+
+extern char** environ;
+
+namespace tarvelin {
+namespace {
+
+// Runs the program with its arguments to its end; false when it fails.
+bool Run(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& placement) {
+  const struct {
+    const char* name;
+    bench::PngLayout layout;
+  } pngs[] = {
+      {"png rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, bench::Art::kItem}},
+      {"png rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
+  };
+  for (const auto& png : pngs) {
+    const std::string in = folder + "/" + std::to_string(png.layout.width) + ".png";
+    const bench::Bytes file = bench::EncodePng(png.layout);
+    std::ofstream(in, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    const std::string out = folder + "/out.bmp";
+    std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"ours", {TARVELIN_CLI, "decode", in, out}},
+#ifdef TARVELIN_WUFFS_DECODE
+        {"wuffs", {TARVELIN_WUFFS_DECODE, in, out}},
+#endif
+        {"floor", {"/bin/true"}},
+    };
+    for (const auto& [column, command] : commands) {
+      const std::string name = std::string("process | ") + png.name + " | " + column;
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [command](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                       if (!Run(command)) state.SkipWithError("the program failed");
+                                     }
+                                   })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      placement.push_back({name, {"Whole process", png.name, column}});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin
+
+int main(int argc, char** argv) {
+  char folder[] = "/tmp/tarvelin-process-bench.XXXXXX";
+  if (::mkdtemp(folder) == nullptr) return 1;
+  benchmark::Initialize(&argc, argv);
+  tarvelin::ReaderTableReporter::Placement placement;
+  tarvelin::RegisterAll(folder, placement);
+  std::vector<std::string> columns = {"ours"};
+#ifdef TARVELIN_WUFFS_DECODE
+  columns.push_back("wuffs");
+#endif
+  columns.push_back("floor");
+  tarvelin::ReaderTableReporter table(
+      {{"Whole process", columns}}, placement,
+      "decode to a BMP file: milliseconds, median of the repetitions (± coefficient of variation); "
+      "the floor starts /bin/true");
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
