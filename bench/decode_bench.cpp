@@ -169,7 +169,8 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
     decoders.push_back(
         {"wuffs", [](const Bytes& f) { return DecodeWithWuffs(kWuffsPeerPng, f) != nullptr; }});
 #endif
-    RegisterCase(table, "PNG reader", png.name, std::make_shared<const Bytes>(EncodePng(png.layout)),
+    RegisterCase(table, "PNG reader", png.name,
+                 std::make_shared<const Bytes>(EncodePng(png.layout)),
                  std::size_t{4} * png.layout.width * png.layout.height, decoders);
   }
 
@@ -192,8 +193,9 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
     decoders.push_back(
         {"wuffs", [](const Bytes& f) { return DecodeWithWuffs(kWuffsPeerBmp, f) != nullptr; }});
 #endif
-    RegisterCase(table, "BMP reader", bmp.name, std::make_shared<const Bytes>(EncodeBmp(bmp.layout)),
-                 std::size_t{4} * 4096 * 4096, decoders);
+    RegisterCase(table, "BMP reader", bmp.name,
+                 std::make_shared<const Bytes>(EncodeBmp(bmp.layout)), std::size_t{4} * 4096 * 4096,
+                 decoders);
   }
 }
 
@@ -214,15 +216,15 @@ int main(int argc, char** argv) {
   tarvelin::RegisterAll(placement);
   const char* kUnits = ": milliseconds, median of the repetitions (± coefficient of variation)";
   // First every large buffer on fresh pages, as in a process that decodes once.
-  tarvelin::ReaderTableReporter cold({{"PNG reader", png_columns}, {"BMP reader", bmp_columns}}, placement,
-                                     std::string("cold heap") + kUnits);
+  tarvelin::ReaderTableReporter cold({{"PNG reader", png_columns}, {"BMP reader", bmp_columns}},
+                                     placement, std::string("cold heap") + kUnits);
   benchmark::RunSpecifiedBenchmarks(&cold);
   // Then every buffer from the heap, which keeps what is freed: each decode finds
   // its memory already mapped, as in a process that has decoded before.
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
-  tarvelin::ReaderTableReporter warm({{"PNG reader", png_columns}, {"BMP reader", bmp_columns}}, placement,
-                                     std::string("warm heap") + kUnits);
+  tarvelin::ReaderTableReporter warm({{"PNG reader", png_columns}, {"BMP reader", bmp_columns}},
+                                     placement, std::string("warm heap") + kUnits);
   benchmark::RunSpecifiedBenchmarks(&warm);
   benchmark::Shutdown();
   return 0;
