@@ -42,6 +42,8 @@ TBitmap32 ReadPng(const FileBytes& file) {
 }
 
 TBitmap32 ReadBmp(const FileBytes& file, std::span<const std::uint8_t> head) {
+  // The commonest item file is read without a copy of its bytes.
+  if (std::optional<TBitmap32> image = ReadPlainBmp32File(file, head)) return std::move(*image);
   return DecodeBmp(file.ReadUsed(BmpBytesUsed(head), kMaxBmpFileBytes));
 }
 

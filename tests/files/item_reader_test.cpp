@@ -195,6 +195,49 @@ int OpenDescriptors() {
   return count;
 }
 
+TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) {
+  TempDir dir;
+  std::vector<std::uint8_t> pixels(3 * 4 * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(7 * i);
+  const std::vector<std::uint8_t> one_row(pixels.begin(), pixels.begin() + 12);
+  const std::vector<std::uint8_t> cut(pixels.begin(), pixels.end() - 5);
+  struct Case {
+    const char* name;
+    testing::BmpLayout layout;
+  };
+  const Case cases[] = {
+      {"top row first", {.width = 3, .height = -4, .bit_count = 32, .pixels = pixels}},
+      {"bottom row first", {.width = 3, .height = 4, .bit_count = 32, .pixels = pixels}},
+      {"one row", {.width = 3, .height = 1, .bit_count = 32, .pixels = one_row}},
+      {"rows end early", {.width = 3, .height = 4, .bit_count = 32, .pixels = cut}},
+      {"pixels past the end", {.width = 3, .height = -4, .bit_count = 32, .pixel_offset = 4096}},
+      {"no pixels", {.width = -3, .height = 4, .bit_count = 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = BmpBytes(c.layout);
+    if (c.layout.pixel_offset) bytes.resize(100);
+    const std::string path = dir.File("item.bmp");
+    WriteFile(path, bytes);
+    std::string expected_error;
+    TBitmap32 expected;
+    try {
+      expected = DecodeBmp(bytes);
+    } catch (const Error& error) {
+      expected_error = error.what();
+    }
+    TBitmap32 read;
+    try {
+      ReadItemImage(path, read);
+      EXPECT_EQ(expected_error, "");
+      EXPECT_EQ(read.Width(), expected.Width());
+      EXPECT_EQ(PixelsOf(read), PixelsOf(expected));
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), expected_error);
+    }
+  }
+}
+
 TEST(ReadItemImage, AFailedReadLeavesTheTargetAsItWasAndNoFileOpen) {
   TempDir dir;
   // Rows ending early in a plain 32-bit BMP, of the target's size and of another.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/bmp/bmp_reader.h"
 
+#include <bit>
 #include <optional>
 
 #include "base/error.h"
@@ -92,6 +93,38 @@ TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels)
     DecodeBmpRle(file, plan.header, plan.palette, image);
   } else {
     DecodeBmpRows(file, plan.header, plan.palette, plan.fields, image);
+  }
+  return image;
+}
+
+std::optional<TBitmap32> ReadPlainBmp32File(const FileBytes& file,
+                                            std::span<const std::uint8_t> head,
+                                            std::int64_t max_pixels) {
+  // A file too large for any image takes the whole-file path, which names it so.
+  if (file.Size() > kMaxBmpFileBytes) return std::nullopt;
+  const std::optional<BmpHeader> header = ParsePlainBmp32Header(head);
+  if (!header) return std::nullopt;
+  const ImageSize size = SizeOf(header->width, header->height, max_pixels);
+  TBitmap32 image;
+  if (size.width == 0 || size.height == 0) return image;
+  const std::uint64_t row_bytes = std::uint64_t{4} * size.width;
+  if (header->pixel_offset > file.Size() ||
+      (file.Size() - header->pixel_offset) / row_bytes < static_cast<std::uint64_t>(size.height)) {
+    throw Error(kStreamReadError);
+  }
+  image.SetSize(size.width, size.height);
+  // A stored pixel's bytes (blue, green, red, alpha) are one TColor32 in memory,
+  // so rows stored top first are the bitmap's memory as they stand.
+  static_assert(std::endian::native == std::endian::little);
+  const bool top_first = ImageRowOf(*header, image, 0) == 0;
+  const std::size_t rows_at_once = top_first ? static_cast<std::size_t>(size.height) : 1;
+  for (int row = 0; row < size.height; row += static_cast<int>(rows_at_once)) {
+    const std::span<std::uint8_t> target(
+        reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(*header, image, row))),
+        row_bytes * rows_at_once);
+    if (file.ReadAt(header->pixel_offset + row * row_bytes, target) != target.size()) {
+      throw Error(kStreamReadError);
+    }
   }
   return image;
 }
