@@ -5,7 +5,6 @@
 
 #include "base/error.h"
 #include "gumps/client_folder.h"
-#include "gumps/gump_bitmap.h"
 #include "gumps/gump_file.h"
 #include "gumps/mul_index.h"
 #include "gumps/stored_gump.h"
@@ -54,16 +53,20 @@ std::optional<GumpLocation> GumpArt::Locate(std::int32_t id) const {
 
 bool GumpArt::HasGump(std::int32_t id) const { return Locate(id).has_value(); }
 
-GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
+StoredGump GumpArt::ReadStored(std::int32_t id) const {
   const std::optional<GumpLocation> location = Locate(id);
   if (!location) {
     throw Error("The gump art file \"" + ArtPath() + "\" holds no gump " + std::to_string(id));
   }
-  return ReadStoredGump(*art_, *location, id);
+  return ReadStoredGump(*art_, *location, {ArtPath(), id});
+}
+
+GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
+  return ReadStored(id).Words({ArtPath(), id});
 }
 
 TBitmap32 GumpArt::ReadGump(std::int32_t id, const GameHue* hue) const {
-  return GumpBitmap(ReadGumpWords(id), hue);
+  return ReadStored(id).Bitmap(hue, {ArtPath(), id});
 }
 
 }  // namespace tarvelin

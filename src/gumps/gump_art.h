@@ -15,6 +15,7 @@ namespace tarvelin {
 
 class GumpFile;
 class UopIndex;
+struct StoredGump;
 
 // The gump art of a game client: gumps by id, read from the art file on demand.
 // Opening reads only the index; each gump read reads that gump's bytes alone.
@@ -54,14 +55,15 @@ class GumpArt {
   // malformed (ReadStoredGump); "Stream read error" when reading fails.
   GumpWords ReadGumpWords(std::int32_t id) const;
 
-  // Gump id as the game draws it, under hue when one is given (GumpBitmap). Raises as
-  // ReadGumpWords.
+  // Gump id as the game draws it, under hue when one is given (GumpBitmap of
+  // its words). Raises as ReadGumpWords.
   TBitmap32 ReadGump(std::int32_t id, const GameHue* hue = nullptr) const;
 
  private:
   GumpArt(std::unique_ptr<GumpFile> art, std::unique_ptr<GumpFile> idx,
           std::unique_ptr<UopIndex> uop);
   std::optional<GumpLocation> Locate(std::int32_t id) const;
+  StoredGump ReadStored(std::int32_t id) const;
 
   std::unique_ptr<GumpFile> art_;
   std::unique_ptr<GumpFile> idx_;  // gumpidx.mul; null for a UOP container

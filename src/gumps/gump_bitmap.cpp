@@ -19,14 +19,15 @@ const std::array<TColor32, 32768>& ShownColours() {
 
 }  // namespace
 
+TColor32 GumpPixel(ColorWord15 word, const GameHue* hue) {
+  if (word == 0) return 0;
+  return ShownColours()[hue ? GameHuedWord(word, *hue) : word & 0x7FFF];
+}
+
 TBitmap32 GumpBitmap(const GumpWords& gump, const GameHue* hue) {
   TBitmap32 bitmap(gump.width, gump.height);
   TColor32* out = bitmap.Bits();
-  const std::array<TColor32, 32768>& shown = ShownColours();
-  for (const ColorWord15 word : gump.words) {
-    const TColor32 colour = shown[hue ? GameHuedWord(word, *hue) : word & 0x7FFF];
-    *out++ = word == 0 ? 0 : colour;
-  }
+  for (const ColorWord15 word : gump.words) *out++ = GumpPixel(word, hue);
   return bitmap;
 }
 

@@ -7,9 +7,13 @@
 
 namespace tarvelin {
 
-// The gump as the game draws it, under hue when one is given: word 0
+// The pixel the game draws for word under hue when one is given: word 0
 // transparent (pixel 0), every other word opaque in its (hued) colour widened
-// as GameColour32 does. Raises as TBitmap32::SetSize.
+// as GameColour32 does.
+TColor32 GumpPixel(ColorWord15 word, const GameHue* hue);
+
+// The gump as the game draws it, under hue when one is given: GumpPixel of
+// each word. Raises as TBitmap32::SetSize.
 TBitmap32 GumpBitmap(const GumpWords& gump, const GameHue* hue = nullptr);
 
 }  // namespace tarvelin

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/byte_order.h"
-#include "image/bitmap32.h"
+#include "gumps/gump_bitmap.h"
 
 namespace tarvelin {
 
@@ -25,22 +25,24 @@ Error RunsError(std::int64_t y, std::int64_t width, const GumpSource& source) {
                                " that do not add up to its width of " + std::to_string(width));
 }
 
-}  // namespace
-
-GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
-                         std::int64_t height, const GumpSource& source) {
+// Checks the size and that the row table fits in data, before anything is
+// allocated for the pixels.
+void CheckRowTable(std::span<const std::uint8_t> data, std::int64_t width, std::int64_t height,
+                   const GumpSource& source) {
   CheckGumpSize(width, height, source);
   // Row table entries and pairs are both counted in 4-byte units.
-  const std::int64_t units = static_cast<std::int64_t>(data.size() / 4);
-  if (height > units) {
+  if (height > static_cast<std::int64_t>(data.size() / 4)) {
     throw GumpError(source,
                     "has a row table of " + std::to_string(height) + " rows, longer than its data");
   }
-  GumpWords gump;
-  gump.width = static_cast<int>(width);
-  gump.height = static_cast<int>(height);
-  gump.words.resize(static_cast<std::size_t>(width * height));
-  ColorWord15* out = gump.words.data();
+}
+
+// Writes the width x height pixels of the rows in data (row table checked)
+// to out, each run as pixel(word).
+template <typename Pixel, typename ToPixel>
+void WriteRows(std::span<const std::uint8_t> data, std::int64_t width, std::int64_t height,
+               const GumpSource& source, Pixel* out, ToPixel pixel) {
+  const std::int64_t units = static_cast<std::int64_t>(data.size() / 4);
   for (std::int64_t y = 0; y < height; ++y) {
     const std::int64_t start = static_cast<std::int32_t>(ReadUint32Le(data, 4 * y));
     const std::int64_t end =
@@ -49,17 +51,39 @@ GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
       throw GumpError(source, "has its row table out of range at row " + std::to_string(y));
     }
     std::int64_t x = 0;
-    for (std::int64_t pair = 4 * start; pair < 4 * end; pair += 4) {
-      const ColorWord15 word = ReadUint16Le(data, pair);
-      const std::uint16_t run = ReadUint16Le(data, pair + 2);
+    for (const std::uint8_t* pair = data.data() + 4 * start; pair < data.data() + 4 * end;
+         pair += 4) {
+      const auto word = static_cast<ColorWord15>(pair[0] | pair[1] << 8);
+      const unsigned run = pair[2] | pair[3] << 8;
       if (run == 0) throw GumpError(source, "has a run of 0 pixels in row " + std::to_string(y));
       if (run > width - x) throw RunsError(y, width, source);
-      out = std::fill_n(out, run, word);
+      out = std::fill_n(out, run, pixel(word));
       x += run;
     }
     if (x != width) throw RunsError(y, width, source);
   }
+}
+
+}  // namespace
+
+GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
+                         std::int64_t height, const GumpSource& source) {
+  CheckRowTable(data, width, height, source);
+  GumpWords gump;
+  gump.width = static_cast<int>(width);
+  gump.height = static_cast<int>(height);
+  gump.words.resize(static_cast<std::size_t>(width * height));
+  WriteRows(data, width, height, source, gump.words.data(), [](ColorWord15 word) { return word; });
   return gump;
+}
+
+TBitmap32 DecodeGumpBitmap(std::span<const std::uint8_t> data, std::int64_t width,
+                           std::int64_t height, const GameHue* hue, const GumpSource& source) {
+  CheckRowTable(data, width, height, source);
+  TBitmap32 bitmap(static_cast<int>(width), static_cast<int>(height));
+  WriteRows(data, width, height, source, bitmap.Bits(),
+            [hue](ColorWord15 word) { return GumpPixel(word, hue); });
+  return bitmap;
 }
 
 }  // namespace tarvelin

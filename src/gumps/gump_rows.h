@@ -6,6 +6,8 @@
 
 #include "gumps/gump_error.h"
 #include "gumps/gump_words.h"
+#include "image/bitmap32.h"
+#include "image/game_hue.h"
 
 namespace tarvelin {
 
@@ -15,5 +17,10 @@ namespace tarvelin {
 // not add up to width show the data malformed.
 GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
                          std::int64_t height, const GumpSource& source);
+
+// GumpBitmap of DecodeGumpRows(data, width, height, source), each run's colour
+// looked up once. Raises as DecodeGumpRows, and as TBitmap32::SetSize.
+TBitmap32 DecodeGumpBitmap(std::span<const std::uint8_t> data, std::int64_t width,
+                           std::int64_t height, const GameHue* hue, const GumpSource& source);
 
 }  // namespace tarvelin

@@ -30,8 +30,9 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
     throw GumpError(source, "claims to inflate " + std::to_string(stored.size()) + " bytes to " +
                                 std::to_string(inflated_length) + ", which zlib cannot");
   }
-  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
-      libdeflate_alloc_decompressor());
+  // A decompressor holds no state between calls; each thread keeps one.
+  thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor;
+  if (!decompressor) decompressor.reset(libdeflate_alloc_decompressor());
   if (!decompressor) throw Error("Not enough memory to inflate a gump");
   std::vector<std::uint8_t> out(static_cast<std::size_t>(inflated_length));
   std::size_t produced = 0;
@@ -49,21 +50,20 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
   return out;
 }
 
-GumpWords DecodeData(const std::vector<std::uint8_t>& data, const GumpLocation& location,
-                     const GumpSource& source) {
-  if (location.size) {
-    return DecodeGumpRows(data, location.size->width, location.size->height, source);
-  }
+// data's rows and size: the location gives the size, or the data starts with it.
+StoredGump Rows(std::vector<std::uint8_t>&& data, const GumpLocation& location,
+                const GumpSource& source) {
+  if (location.size) return {std::move(data), 0, location.size->width, location.size->height};
   if (data.size() < 8) throw GumpError(source, "is too short to hold its size");
-  return DecodeGumpRows(std::span(data).subspan(8),
-                        static_cast<std::int32_t>(ReadUint32Le(data, 0)),
-                        static_cast<std::int32_t>(ReadUint32Le(data, 4)), source);
+  const std::int64_t width = static_cast<std::int32_t>(ReadUint32Le(data, 0));
+  const std::int64_t height = static_cast<std::int32_t>(ReadUint32Le(data, 4));
+  return {std::move(data), 8, width, height};
 }
 
 }  // namespace
 
-GumpWords ReadStoredGump(const GumpFile& art, const GumpLocation& location, std::int32_t id) {
-  const GumpSource source{art.Path(), id};
+StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
+                          const GumpSource& source) {
   if (!art.Holds(location.offset, location.stored_length)) {
     throw GumpError(source, "(" + std::to_string(location.stored_length) + " bytes at offset " +
                                 std::to_string(location.offset) + ") lies outside the file of " +
@@ -76,12 +76,20 @@ GumpWords ReadStoredGump(const GumpFile& art, const GumpLocation& location, std:
   }
   std::vector<std::uint8_t> data =
       art.ReadVector(location.offset, static_cast<std::size_t>(location.stored_length));
-  if (compression == GumpCompression::kStored) return DecodeData(data, location, source);
+  if (compression == GumpCompression::kStored) return Rows(std::move(data), location, source);
   data = Inflate(data, location.inflated_length, source);
   if (compression == GumpCompression::kZlibRanked) {
     data = UndoRankingTransform(std::move(data), source);
   }
-  return DecodeData(data, location, source);
+  return Rows(std::move(data), location, source);
+}
+
+GumpWords StoredGump::Words(const GumpSource& source) const {
+  return DecodeGumpRows(Data(), width, height, source);
+}
+
+TBitmap32 StoredGump::Bitmap(const GameHue* hue, const GumpSource& source) const {
+  return DecodeGumpBitmap(Data(), width, height, hue, source);
 }
 
 }  // namespace tarvelin
