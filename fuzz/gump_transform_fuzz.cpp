@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes as inflated compression-3 gump data: undoing the ranking
 // transform may fail with an Error, but must never crash or read outside, and
-// both ways of moving its lists must give the same bytes or the same error.
+// every way of moving its lists must give the same bytes or the same error.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -32,11 +32,10 @@ Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves mov
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const tarvelin::ListMoves fastest = tarvelin::FastestListMoves();
-  const Outcome outcome = Undo(data, size, fastest);
-  if (fastest != tarvelin::ListMoves::kInWords &&
-      !(Undo(data, size, tarvelin::ListMoves::kInWords) == outcome)) {
-    std::abort();
+  static const std::vector<tarvelin::ListMoves> ways = tarvelin::ListMovesHere();
+  const Outcome outcome = Undo(data, size, ways.front());
+  for (std::size_t i = 1; i < ways.size(); ++i) {
+    if (!(Undo(data, size, ways[i]) == outcome)) std::abort();
   }
   return 0;
 }

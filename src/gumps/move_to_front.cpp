@@ -37,6 +37,18 @@ constexpr Shuffles kPick = MakeShuffles([](unsigned place, unsigned to) {
   return static_cast<std::uint8_t>(to == 0 ? place : kShuffleZero);
 });
 
+// The places of a 64-byte register with byte p moved to the front, one for
+// each place p.
+constexpr std::array<Permute, 64> kToFrontPermutes = [] {
+  std::array<Permute, 64> all{};
+  for (unsigned place = 0; place < 64; ++place) {
+    for (unsigned to = 0; to < 64; ++to) {
+      all[place].from[to] = static_cast<std::uint8_t>(to == 0 ? place : to <= place ? to - 1 : to);
+    }
+  }
+  return all;
+}();
+
 #endif
 
 void UndoInWords(std::span<std::uint8_t> bytes) {
@@ -92,6 +104,26 @@ TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes)
   }
 }
 
+// The whole list in four registers; a move within the first 64 places is one
+// permute, a move from further back goes through memory.
+TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes) {
+  alignas(64) std::array<std::uint8_t, 256> list;
+  std::iota(list.begin(), list.end(), 0);
+  __m512i lanes[4];
+  for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
+  for (std::uint8_t& byte : bytes) {
+    const unsigned place = byte;
+    if (place < 64) {
+      lanes[0] = PermuteBytes(kToFrontPermutes[place], lanes[0]);
+    } else {
+      for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+      MovePlaceToFront(list.data(), place, list[place]);
+      for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
+    }
+    byte = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
+  }
+}
+
 #endif
 
 }  // namespace
@@ -100,6 +132,10 @@ void UndoMoveToFront(std::span<std::uint8_t> bytes, [[maybe_unused]] ListMoves m
 #ifdef TARVELIN_BYTE_SHUFFLES
   if (moves == ListMoves::kByShuffles) {
     UndoByShuffles(bytes);
+    return;
+  }
+  if (moves == ListMoves::kByPermutes) {
+    UndoByPermutes(bytes);
     return;
   }
 #endif

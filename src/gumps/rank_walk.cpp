@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/rank_walk.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gumps/list_words.h"
@@ -56,6 +57,18 @@ constexpr std::array<LaneShuffles, kLanePlaces> MakeLaneShuffles() {
 }
 
 constexpr std::array<LaneShuffles, kLanePlaces> kLaneShuffles = MakeLaneShuffles();
+
+// The places of a 64-byte register with the front taken off and put back at
+// place r, one for each r.
+constexpr std::array<Permute, 64> kToRankPermutes = [] {
+  std::array<Permute, 64> all{};
+  for (unsigned rank = 0; rank < 64; ++rank) {
+    for (unsigned at = 0; at < 64; ++at) {
+      all[rank].from[at] = static_cast<std::uint8_t>(at < rank ? at + 1 : at == rank ? 0 : at);
+    }
+  }
+  return all;
+}();
 
 #endif
 
@@ -156,6 +169,46 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
   }
 }
 
+// The whole list in four registers: a rank within the first 64 places is one
+// permute; a value that leaves, or a rank further back, goes through memory.
+TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
+                                                  const GumpSource& source) {
+  unsigned size = walk.size;
+  alignas(64) std::array<std::uint8_t, 256 + 8> list{};
+  std::copy_n(walk.list.begin(), 256, list.begin());
+  __m512i lanes[4];
+  for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
+  unsigned rank = walk.rank_ahead[list[0]];
+  for (std::uint8_t& byte : out) {
+    const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
+    const auto value = static_cast<std::uint8_t>(front);
+    byte = value;
+    const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
+    if (rank == 0) {
+      rank = walk.ReadAhead(value);
+      continue;
+    }
+    if (rank < 64 && rank < size) {
+      walk.ReadAhead(value);
+      lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+      rank = behind_rank;
+      continue;
+    }
+    if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
+    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+    if (rank == RankWalk::kGone) {
+      --size;
+      std::copy(list.begin() + 1, list.begin() + 256, list.begin());
+      list[255] = 0;
+    } else {
+      walk.ReadAhead(value);
+      TakeFrontAndPut(list.data(), rank, value);
+    }
+    for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
+    rank = behind_rank;
+  }
+}
+
 #endif
 
 }  // namespace
@@ -165,6 +218,10 @@ void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSour
 #ifdef TARVELIN_BYTE_SHUFFLES
   if (moves == ListMoves::kByShuffles) {
     WalkByShuffles(walk, out, source);
+    return;
+  }
+  if (moves == ListMoves::kByPermutes) {
+    WalkByPermutes(walk, out, source);
     return;
   }
 #endif

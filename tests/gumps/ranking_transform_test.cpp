@@ -19,15 +19,19 @@ const std::string kPath = "art.uop";
 
 Bytes Undo(Bytes coded) { return UndoRankingTransform(std::move(coded), {kPath, 9}); }
 
-// Both ways of moving the lists' bytes that this processor runs.
-std::vector<ListMoves> Ways() {
-  std::vector<ListMoves> ways = {ListMoves::kInWords};
-  if (FastestListMoves() == ListMoves::kByShuffles) ways.push_back(ListMoves::kByShuffles);
-  return ways;
-}
+// Every way of moving the lists' bytes that this processor runs.
+std::vector<ListMoves> Ways() { return ListMovesHere(); }
 
 std::string WayName(ListMoves moves) {
-  return moves == ListMoves::kInWords ? "in words" : "by shuffles";
+  switch (moves) {
+    case ListMoves::kInWords:
+      return "in words";
+    case ListMoves::kByShuffles:
+      return "by shuffles";
+    case ListMoves::kByPermutes:
+      return "by permutes";
+  }
+  return "";
 }
 
 // The move-to-front coding of bytes, done the long way.
@@ -74,16 +78,20 @@ TEST(RankingTransformTest, RoundTripsThroughTheTestEncoder) {
   }
 }
 
-// The lists keep their first places in registers (16 for move-to-front, 16 or
-// 48 for symbol ranking) and the rest in memory: data whose places and ranks
-// fall on both sides of those edges, and on the values leaving the list, round
-// trips the same either way.
+// The lists keep their first places in registers (16, 32 or 64 for
+// move-to-front, 16, 48 or 64 for symbol ranking) and the rest in memory: data
+// whose places and ranks fall on both sides of those edges, and on the values
+// leaving the list, round trips the same every way.
 TEST(RankingTransformTest, BothWaysOfMovingTheListsAgree) {
   std::mt19937 random(11);
   Bytes cycles(6000);
   for (std::size_t i = 0; i < cycles.size(); ++i) {
     const unsigned span = i < 3000 ? 20 : 60;
     cycles[i] = static_cast<std::uint8_t>(i % span * 3 + (random() % 4 == 0));
+  }
+  Bytes wide_cycles(6000);
+  for (std::size_t i = 0; i < wide_cycles.size(); ++i) {
+    wide_cycles[i] = static_cast<std::uint8_t>(i % 70 * 3 + (random() % 4 == 0));
   }
   Bytes every_place(4096);
   for (std::uint8_t& b : every_place) b = static_cast<std::uint8_t>(random());
@@ -92,7 +100,7 @@ TEST(RankingTransformTest, BothWaysOfMovingTheListsAgree) {
     fading[i] = static_cast<std::uint8_t>(random() % (1 + (fading.size() - i) / 12));
   }
   for (const ListMoves moves : Ways()) {
-    for (const Bytes& data : {cycles, every_place, fading}) {
+    for (const Bytes& data : {cycles, wide_cycles, every_place, fading}) {
       EXPECT_EQ(UndoRankingTransform(testing::RankingTransform(data), {kPath, 9}, moves), data)
           << WayName(moves) << ", " << data.size() << " bytes";
     }
@@ -101,10 +109,10 @@ TEST(RankingTransformTest, BothWaysOfMovingTheListsAgree) {
 
 // 1 2 1 2 with the rank after the first 1 (one value comes between) replaced:
 // a rank within the register places, past the first sixteen, past the first
-// 48, or as large as a byte, outside the list of two values, fails the same
-// either way.
+// 48 or 64, or as large as a byte, outside the list of two values, fails the
+// same every way.
 TEST(RankingTransformTest, RanksOutsideTheListFailEitherWay) {
-  for (const unsigned rank : {2u, 3u, 20u, 47u, 48u, 60u, 255u}) {
+  for (const unsigned rank : {2u, 3u, 20u, 47u, 48u, 60u, 63u, 64u, 255u}) {
     Bytes ranking = testing::RankingStream(Bytes{1, 2, 1, 2});
     ranking[1024 + 1] = static_cast<std::uint8_t>(rank);
     for (const ListMoves moves : Ways()) {
