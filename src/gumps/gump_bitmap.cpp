@@ -19,15 +19,13 @@ const std::array<TColor32, 32768>& ShownColours() {
 
 }  // namespace
 
-TColor32 GumpPixel(ColorWord15 word, const GameHue* hue) {
-  if (word == 0) return 0;
-  return ShownColours()[hue ? GameHuedWord(word, *hue) : word & 0x7FFF];
-}
+GumpPixels::GumpPixels(const GameHue* hue) : shown_(ShownColours().data()), hue_(hue) {}
 
 TBitmap32 GumpBitmap(const GumpWords& gump, const GameHue* hue) {
   TBitmap32 bitmap(gump.width, gump.height);
   TColor32* out = bitmap.Bits();
-  for (const ColorWord15 word : gump.words) *out++ = GumpPixel(word, hue);
+  const GumpPixels pixel(hue);
+  for (const ColorWord15 word : gump.words) *out++ = pixel(word);
   return bitmap;
 }
 

@@ -37,6 +37,17 @@ void CheckRowTable(std::span<const std::uint8_t> data, std::int64_t width, std::
   }
 }
 
+// Fills out[0, run) with pixel, where out has room for `room` pixels:
+// runs are mostly short, and a short one where there is room for eight is
+// eight stores, those after the run left for the runs that follow.
+template <typename Pixel>
+Pixel* FillRun(Pixel* out, unsigned run, std::int64_t room, Pixel pixel) {
+  constexpr unsigned kShort = 8;
+  if (run > kShort || room < kShort) return std::fill_n(out, run, pixel);
+  for (unsigned i = 0; i < kShort; ++i) out[i] = pixel;
+  return out + run;
+}
+
 // Writes the width x height pixels of the rows in data (row table checked)
 // to out, each run as pixel(word).
 template <typename Pixel, typename ToPixel>
@@ -57,7 +68,7 @@ void WriteRows(std::span<const std::uint8_t> data, std::int64_t width, std::int6
       const unsigned run = pair[2] | pair[3] << 8;
       if (run == 0) throw GumpError(source, "has a run of 0 pixels in row " + std::to_string(y));
       if (run > width - x) throw RunsError(y, width, source);
-      out = std::fill_n(out, run, pixel(word));
+      out = FillRun(out, run, width - x, pixel(word));
       x += run;
     }
     if (x != width) throw RunsError(y, width, source);
@@ -81,8 +92,7 @@ TBitmap32 DecodeGumpBitmap(std::span<const std::uint8_t> data, std::int64_t widt
                            std::int64_t height, const GameHue* hue, const GumpSource& source) {
   CheckRowTable(data, width, height, source);
   TBitmap32 bitmap(static_cast<int>(width), static_cast<int>(height));
-  WriteRows(data, width, height, source, bitmap.Bits(),
-            [hue](ColorWord15 word) { return GumpPixel(word, hue); });
+  WriteRows(data, width, height, source, bitmap.Bits(), GumpPixels(hue));
   return bitmap;
 }
 
