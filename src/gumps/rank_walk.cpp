@@ -171,6 +171,9 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 
 // The whole list in four registers: a rank within the first 64 places is one
 // permute; a value that leaves, or a rank further back, goes through memory.
+// The rank of the value behind the front is fetched a step early, from the
+// list before the move that puts that value there: the step need not wait for
+// the permute to learn who comes next.
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source) {
   unsigned size = walk.size;
@@ -179,19 +182,23 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
   __m512i lanes[4];
   for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
   unsigned rank = walk.rank_ahead[list[0]];
+  unsigned behind_rank = walk.rank_ahead[list[1]];
   for (std::uint8_t& byte : out) {
     const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
     const auto value = static_cast<std::uint8_t>(front);
     byte = value;
-    const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
     if (rank == 0) {
       rank = walk.ReadAhead(value);
       continue;
     }
     if (rank < 64 && rank < size) {
       walk.ReadAhead(value);
+      // Behind the front after the move: the value two places back, or this
+      // one, put back by one.
+      const unsigned next_behind = rank == 1 ? value : front >> 16 & 0xFF;
       lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
       rank = behind_rank;
+      behind_rank = walk.rank_ahead[next_behind];
       continue;
     }
     if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
@@ -206,6 +213,7 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
     }
     for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
     rank = behind_rank;
+    behind_rank = walk.rank_ahead[list[1]];
   }
 }
 
