@@ -36,10 +36,14 @@ struct alignas(64) Permute {
   std::uint8_t from[64];
 };
 
-// Bytes permuted by permute. (The masked form keeps GCC 12's headers from
-// warning of an undefined register; every byte is taken.)
+// Byte i of the result is byte from[i] of bytes. (The masked form keeps GCC
+// 12's headers from warning of an undefined register; every byte is taken.)
+TARVELIN_BYTE_PERMUTES_TARGET inline __m512i PermuteBytes(__m512i from, __m512i bytes) {
+  return _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, from, bytes);
+}
+
 TARVELIN_BYTE_PERMUTES_TARGET inline __m512i PermuteBytes(const Permute& permute, __m512i bytes) {
-  return _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, _mm512_load_si512(permute.from), bytes);
+  return PermuteBytes(_mm512_load_si512(permute.from), bytes);
 }
 
 #endif

@@ -111,8 +111,21 @@ TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes)
   std::iota(list.begin(), list.end(), 0);
   __m512i lanes[4];
   for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-  for (std::uint8_t& byte : bytes) {
-    const unsigned place = byte;
+  std::uint8_t* byte = bytes.data();
+  std::uint8_t* const end = bytes.data() + bytes.size();
+  while (byte != end) {
+    const unsigned place = *byte;
+    if (end - byte >= 2 && (place | byte[1]) < 64) {
+      // Two moves as one permute, made from theirs apart from the list: each
+      // step of the list waits for one permute, not two.
+      const __m512i first = _mm512_load_si512(kToFrontPermutes[place].from);
+      const __m512i both = PermuteBytes(kToFrontPermutes[byte[1]], first);
+      byte[0] = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(PermuteBytes(first, lanes[0])));
+      lanes[0] = PermuteBytes(both, lanes[0]);
+      byte[1] = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
+      byte += 2;
+      continue;
+    }
     if (place < 64) {
       lanes[0] = PermuteBytes(kToFrontPermutes[place], lanes[0]);
     } else {
@@ -120,7 +133,7 @@ TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes)
       MovePlaceToFront(list.data(), place, list[place]);
       for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
     }
-    byte = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
+    *byte++ = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
   }
 }
 
