@@ -70,6 +70,13 @@ constexpr std::array<Permute, 64> kToRankPermutes = [] {
   return all;
 }();
 
+// Of two 64-byte registers, bytes 1 to 64: byte i + 1 to place i.
+constexpr Permute kOneOn = [] {
+  Permute one_on{};
+  for (unsigned at = 0; at < 64; ++at) one_on.from[at] = static_cast<std::uint8_t>(at + 1);
+  return one_on;
+}();
+
 #endif
 
 // The walks take their own copy of the walk: stores of output bytes cannot
@@ -170,7 +177,8 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 }
 
 // The whole list in four registers: a rank within the first 64 places is one
-// permute; a value that leaves, or a rank further back, goes through memory.
+// permute, a value that leaves one permute of each register; a rank further
+// back goes through memory.
 // The rank of the value behind the front is fetched a step early, from the
 // list before the move that puts that value there: the step need not wait for
 // the permute to learn who comes next.
@@ -201,16 +209,23 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
       behind_rank = walk.rank_ahead[next_behind];
       continue;
     }
-    if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
-    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
     if (rank == RankWalk::kGone) {
+      // Every place one towards the front, the last of each register from
+      // the next, a zero byte after the last.
       --size;
-      std::copy(list.begin() + 1, list.begin() + 256, list.begin());
-      list[255] = 0;
-    } else {
-      walk.ReadAhead(value);
-      TakeFrontAndPut(list.data(), rank, value);
+      const __m512i one_on = _mm512_load_si512(kOneOn.from);
+      for (unsigned k = 0; k < 4; ++k) {
+        lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
+                                            k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+      }
+      rank = behind_rank;
+      behind_rank = walk.rank_ahead[_mm512_cvtsi512_si32(lanes[0]) >> 8 & 0xFF];
+      continue;
     }
+    if (rank >= size) ThrowRankOutside(rank, size, source);
+    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+    walk.ReadAhead(value);
+    TakeFrontAndPut(list.data(), rank, value);
     for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
     rank = behind_rank;
     behind_rank = walk.rank_ahead[list[1]];
