@@ -18,6 +18,11 @@ int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+// The two commands that draw text, with Qt Gui. sheet_command.cpp and
+// hue_sheet_command.cpp define them for tarvelin-cli-sheets and the tests;
+// sheet_helper_commands.cpp defines them for tarvelin-cli, which links no Qt and
+// runs them in tarvelin-cli-sheets, so that its other commands start faster.
 int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 

@@ -1,0 +1,70 @@
+# SPDX-License-Identifier: MIT
+# Checks the built tarvelin-cli (CLI) as a process: it loads no Qt, and it runs
+# sheet and hue-sheet in tarvelin-cli-sheets (HELPER), found beside it or in
+# ../lib/tarvelin, or says clearly that it cannot. SCRATCH is a folder of its own.
+
+# Runs the program with the arguments; sets <prefix>_status, _out and _err.
+function(run prefix)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${prefix}_status "${status}" PARENT_SCOPE)
+  set(${prefix}_out "${out}" PARENT_SCOPE)
+  set(${prefix}_err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}:\n  got:      \"${actual}\"\n  expected: \"${expected}\"")
+  endif()
+endfunction()
+
+execute_process(COMMAND ldd ${CLI} OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+expect_equal("ldd status" "${status}" 0)
+if(libraries MATCHES "libQt")
+  message(FATAL_ERROR "tarvelin-cli loads Qt:\n${libraries}")
+endif()
+
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+# Two blocks of eight hues, every byte "A": colours 0x4141, names "AAAA…".
+string(REPEAT "A" 1416 hue_bytes)
+file(WRITE ${SCRATCH}/hues.mul "${hue_bytes}")
+
+# The build's layout: the helper beside the program, given the command's words.
+run(direct ${HELPER} hue-sheet ${SCRATCH}/hues.mul ${SCRATCH}/direct.png --from 2 --to 7)
+expect_equal("tarvelin-cli-sheets hue-sheet status" "${direct_status}" 0)
+run(built ${CLI} hue-sheet ${SCRATCH}/hues.mul ${SCRATCH}/built.png --from 2 --to 7)
+expect_equal("tarvelin-cli hue-sheet status" "${built_status}" 0)
+expect_equal("tarvelin-cli hue-sheet stderr" "${built_err}" "")
+file(SHA256 ${SCRATCH}/direct.png direct_hash)
+file(SHA256 ${SCRATCH}/built.png built_hash)
+expect_equal("the hue sheet through tarvelin-cli" "${built_hash}" "${direct_hash}")
+run(usage ${CLI} sheet ${SCRATCH}/item.bmp ${SCRATCH}/out.bmp --hues ${SCRATCH}/hues.mul)
+expect_equal("sheet usage error status" "${usage_status}" 2)
+if(NOT usage_err MATCHES "^tarvelin-cli sheet: the sheet is a PNG, so OUT_FILE must end in \\.png\n")
+  message(FATAL_ERROR "sheet usage error: ${usage_err}")
+endif()
+
+# An installation's layout: bin/ and lib/tarvelin/.
+file(COPY ${CLI} DESTINATION ${SCRATCH}/usr/bin)
+file(COPY ${HELPER} DESTINATION ${SCRATCH}/usr/lib/tarvelin)
+run(installed ${SCRATCH}/usr/bin/tarvelin-cli hue-sheet --help)
+run(help ${HELPER} hue-sheet --help)
+expect_equal("installed hue-sheet --help status" "${installed_status}" 0)
+expect_equal("installed hue-sheet --help" "${installed_out}" "${help_out}")
+
+# Without the helper, the other commands still run and the sheets say why they cannot.
+file(COPY ${CLI} DESTINATION ${SCRATCH}/alone)
+run(alone ${SCRATCH}/alone/tarvelin-cli sheet --help)
+expect_equal("sheet without the helper: status" "${alone_status}" 1)
+expect_equal("sheet without the helper: stdout" "${alone_out}" "")
+expect_equal("sheet without the helper: stderr" "${alone_err}"
+             "Cannot find file \"tarvelin-cli-sheets\", which draws the sheets, in \"${SCRATCH}/alone\" or in \"${SCRATCH}/lib/tarvelin\". No such file or directory.\n")
+run(shades ${SCRATCH}/alone/tarvelin-cli shades ${SCRATCH}/hues.mul 3)
+expect_equal("shades without the helper: status" "${shades_status}" 0)
+# A helper that is no program.
+file(COPY ${SCRATCH}/hues.mul DESTINATION ${SCRATCH}/alone FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(RENAME ${SCRATCH}/alone/hues.mul ${SCRATCH}/alone/tarvelin-cli-sheets)
+run(broken ${SCRATCH}/alone/tarvelin-cli hue-sheet --help)
+expect_equal("a broken helper: status" "${broken_status}" 1)
+expect_equal("a broken helper: stderr" "${broken_err}"
+             "Cannot run file \"${SCRATCH}/alone/tarvelin-cli-sheets\". Exec format error.\n")
