@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # `make package`: a Debian package of what `make install` installs (the window
-# program, tarvelin-cli, the desktop entry and its icon). Its dependencies are
+# program, tarvelin-cli and its helper for the sheets, the desktop entry and its
+# icon). Its dependencies are
 # read from the libraries the programs link, by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvelin)
