@@ -41,9 +41,9 @@ ItemFileWatch::ItemFileWatch(TForm1& form, ReloadTiming timing) : form_(form), t
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ItemFileWatch::Changed);
 
   // Connected after the window's own wiring, so each runs once the base handler is done.
+  // Only a file the load read is followed: a confirmed name that did not load
+  // becomes the current item file without being shown, and takes nothing over.
   connect(&form, &TForm1::ItemFileLoaded, this, &ItemFileWatch::FollowItemFile);
-  connect(form.btnLoad, &QPushButton::clicked, this, &ItemFileWatch::FollowIfRenamed);
-  connect(form.mnOpen, &QAction::triggered, this, &ItemFileWatch::FollowIfRenamed);
   connect(form.btnSave, &QPushButton::clicked, this, &ItemFileWatch::AfterExport);
   connect(form.mnSave, &QAction::triggered, this, &ItemFileWatch::AfterExport);
   FollowItemFile();
@@ -90,8 +90,14 @@ void ItemFileWatch::Changed() {
   settle_timer_.start();
 }
 
+bool ItemFileWatch::ShowsWatchedFile() const {
+  return form_.Scene().ItemLoaded() && form_.Scene().ItemFile() == file_;
+}
+
 void ItemFileWatch::Settled() {
-  if (FollowIfRenamed() || !watch_action_->isChecked()) return;
+  // While the current item file is a name the load did not read, the reload
+  // would read that name into the shown item: wait for the next load or export.
+  if (!ShowsWatchedFile() || !watch_action_->isChecked()) return;
   // A file renamed over the watched one, or one that came back, is watched anew.
   const QString file = QFile::decodeName(file_.c_str());
   if (QFileInfo(file).isFile() && !watcher_.files().contains(file)) watcher_.addPath(file);
@@ -99,6 +105,7 @@ void ItemFileWatch::Settled() {
 }
 
 void ItemFileWatch::Read() {
+  if (!ShowsWatchedFile()) return;
   const FileStamp now = StampOf(file_);
   // A file that is gone keeps its image until it comes back.
   if (!now.exists || now == known_) return;

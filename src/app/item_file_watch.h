@@ -51,6 +51,8 @@ class ItemFileWatch : public QObject {
   void FollowItemFile();
   // Follows the current item file when it is another than the one watched.
   bool FollowIfRenamed();
+  // Whether the current item file is the watched one, which the reload reads.
+  bool ShowsWatchedFile() const;
   void AfterExport();
   void Changed();
   void Settled();

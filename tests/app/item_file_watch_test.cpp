@@ -129,6 +129,25 @@ TEST_F(ItemFileWatchTest, AFileThatGoesAwayKeepsItsImageUntilItComesBack) {
   EXPECT_EQ(ShownItem(), kBlue);
 }
 
+TEST_F(ItemFileWatchTest, ANameTheLoadDidNotReadTakesNothingOver) {
+  StartWatching();
+  const std::string other = dir_.File("other.bmp");
+  // Confirmed in the dialog but missing: the load stops, the name is current.
+  Load(other);
+  ASSERT_EQ(form().Scene().ItemFile(), other);
+  WriteFile(other, EncodeBmp32(Item(kBlue)));
+  WriteInPlace(kGreen);
+  WaitPastSettling();
+  EXPECT_EQ(reloads_->count(), 0);
+  EXPECT_EQ(ShownItem(), kRed);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  // The next load is followed again.
+  Load(other);
+  WriteFile(other, EncodeBmp32(Item(kGreen)));
+  ASSERT_TRUE(WaitForReloads(1));
+  EXPECT_EQ(ShownItem(), kGreen);
+}
+
 TEST_F(ItemFileWatchTest, TheWindowsOwnExportIsNoChange) {
   StartWatching();
   // The export saves over the item file itself, the name the dialog proposes.
