@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include "cli/integer_argument.h"
 #include "base/work_threads.h"
+#include "cli/integer_argument.h"
 
 namespace tarvelin {
 

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "base/error.h"
+#include "base/work_threads.h"
 #include "cli/picture_output.h"
 #include "cli/rendered_picture.h"
-#include "base/work_threads.h"
 
 namespace tarvelin {
 

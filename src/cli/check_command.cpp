@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "base/error.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/hue_option.h"
 #include "cli/message_paths.h"
 #include "colour/hue_table.h"
@@ -152,9 +151,7 @@ int CheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   ReadItemImage(options->item_file, loaded);
   GameCheck check;
   if (options->hue_number) {
-    HueTable table;
-    table.LoadHues(*options->hues_file);
-    if (!table.HuesLoaded()) throw CannotOpenFileError(*options->hues_file, ENOENT);
+    const HueTable table = LoadAskedHueFile(*options->hues_file);
     const PartialHue hue{table, *options->hue_number};
     check = CheckGameView(loaded, &hue);
   } else {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -8,6 +7,7 @@
 #include "base/error.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "colour/hue_table.h"
 #include "files/bmp/bmp_writer.h"
@@ -90,9 +90,7 @@ std::optional<GumpOptions> ParseGumpOptions(const CommandArgs& args, std::string
 }
 
 GameHue LoadGameHue(const std::string& hues_file, std::int32_t n, bool full) {
-  HueTable table;
-  table.LoadHues(hues_file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(hues_file, ENOENT);
+  const HueTable table = LoadAskedHueFile(hues_file);
   if (n > table.HueCount()) {
     throw Error("The hue file \"" + hues_file + "\" has no hue " + std::to_string(n) +
                 "; it holds " + std::to_string(table.HueCount()) + " hues");

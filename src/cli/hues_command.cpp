@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "base/error.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "colour/hue_filter.h"
 #include "colour/hue_table.h"
@@ -30,9 +29,7 @@ int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   file = AbsolutePath(file);
-  HueTable table;
-  table.LoadHues(file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(file, ENOENT);
+  const HueTable table = LoadAskedHueFile(file);
   for (const std::int32_t n : FilterHues(table, filter.value_or(""))) {
     const std::string name = table.HueName(n);
     out << n << (name.empty() ? "" : " ") << name << "\n";

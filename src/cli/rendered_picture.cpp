@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/rendered_picture.h"
+#include "cli/hue_file.h"
 
 #include <cerrno>
 #include <optional>
@@ -24,9 +25,8 @@ void LoadHueTable(const RenderOptions& options, HueTable& hues) {
     if (!file) throw CannotOpenFileError(*options.client + "/hues.mul", ENOENT);
   }
   if (!file) return;
-  hues.LoadHues(*file);
   // The window keeps "Partial hue" disabled then; here it was asked for.
-  if (!hues.HuesLoaded()) throw CannotOpenFileError(*file, ENOENT);
+  hues = LoadAskedHueFile(*file);
 }
 
 }  // namespace

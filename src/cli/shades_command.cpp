@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include <cerrno>
 #include <cstdio>
 #include <ostream>
 
-#include "base/error.h"
 #include "cli/commands.h"
+#include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "colour/colour_word.h"
 #include "colour/hue_table.h"
@@ -24,9 +23,7 @@ int ShadesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     return 2;
   }
   const std::string hues_file = AbsolutePath(args[0]);
-  HueTable table;
-  table.LoadHues(hues_file);
-  if (!table.HuesLoaded()) throw CannotOpenFileError(hues_file, ENOENT);
+  const HueTable table = LoadAskedHueFile(hues_file);
   const std::int32_t n = IntegerValueOf(args[1]);
   for (int i = 0; i < 32; ++i) {
     const ColorWord15 word = table.HueColor(n, i);
