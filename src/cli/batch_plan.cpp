@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/error.h"
+#include "files/file_name.h"
 
 namespace tarvelin {
 
@@ -19,9 +20,7 @@ namespace {
 bool IsItemFileName(const fs::path& path) {
   const std::string name = path.filename().string();
   if (name.starts_with('.')) return false;
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowercaseAscii(path.extension().string());
   return extension == ".bmp" || extension == ".png";
 }
 

@@ -35,4 +35,11 @@ std::string ChangeFileExt(const std::string& name, const std::string& extension)
   return name.substr(0, ExtensionStart(name)) + extension;
 }
 
+std::string LowercaseAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 }  // namespace tarvelin

@@ -13,6 +13,8 @@ std::string ExtractFileExt(const std::string& name);
 std::string ExtractFilePath(const std::string& name);
 // Everything after the last "/".
 std::string ExtractFileName(const std::string& name);
+// text with A-Z as a-z, for extensions compared without regard to case.
+std::string LowercaseAscii(std::string text);
 // name with its extension replaced by extension, or extension appended when it has none.
 std::string ChangeFileExt(const std::string& name, const std::string& extension);
 

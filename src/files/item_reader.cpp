@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "files/item_reader.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,12 +27,6 @@ static_assert(kBmpHeadBytes >= kProbeSize);
 // stored without compression, with room for chunk framing and ancillary data.
 constexpr std::uint64_t kMaxPngFileBytes = 8 * kMaxPixels + (std::uint64_t{64} << 20);
 
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // Both readers refuse what the file's start decides before reading the rest.
 TBitmap32 ReadPng(const FileBytes& file) {
   CheckPngStart(file.ReadHead(kPngStartBytes));
@@ -53,7 +45,7 @@ TBitmap32 ReadByContent(const std::string& file_name, const std::string& extensi
   if (head.size() < kProbeSize) throw Error(kStreamReadError);
   if (head[0] == 'B' && head[1] == 'M') return ReadBmp(file, head);
   const std::string kind = extension.empty() ? std::string() : extension.substr(1);
-  const std::string lower_kind = Lowercase(kind);
+  const std::string lower_kind = LowercaseAscii(kind);
   if (lower_kind == "png") return ReadPng(file);
   if (lower_kind == "bmp") throw Error(kBitmapNotValid);
   // Icons, metafiles and TIFF images are not read either.
