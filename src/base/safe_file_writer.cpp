@@ -33,10 +33,12 @@ constexpr int kMaxLinkHops = 40;
 enum PendingState : int { kFree, kFilling, kPublished };
 struct PendingTemp {
   std::atomic<int> state{kFree};
-  char name[PATH_MAX];
+  char name[PATH_MAX] = {};
 };
 constexpr int kPendingSlots = 64;
-PendingTemp pending_temps[kPendingSlots];
+// Zeroed by the loader, not by code at start: a constructor would touch all of
+// its 64 pages in every run of a program, the shortest included.
+constinit PendingTemp pending_temps[kPendingSlots];
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // Publishes name in a free slot; returns the slot, or -1 when none is free.
