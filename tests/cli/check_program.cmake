@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Checks the built tarvelin-cli (CLI) as a process: it loads no Qt, and it runs
+# Checks the built tarvelin-cli (CLI) as a process: it loads no Qt, nor any of the
+# libraries LINKED_IN (names joined by "|") that it holds itself, and it runs
 # sheet and hue-sheet in tarvelin-cli-sheets (HELPER), found beside it or in
 # ../lib/tarvelin, or says clearly that it cannot. SCRATCH is a folder of its own.
 
@@ -21,6 +22,10 @@ execute_process(COMMAND ldd ${CLI} OUTPUT_VARIABLE libraries RESULT_VARIABLE sta
 expect_equal("ldd status" "${status}" 0)
 if(libraries MATCHES "libQt")
   message(FATAL_ERROR "tarvelin-cli loads Qt:\n${libraries}")
+endif()
+string(REPLACE "+" "\\+" linked_in "${LINKED_IN}")
+if(linked_in AND libraries MATCHES "[\t /](${linked_in})\\.so")
+  message(FATAL_ERROR "tarvelin-cli loads ${CMAKE_MATCH_1}, which it should hold itself:\n${libraries}")
 endif()
 
 file(REMOVE_RECURSE ${SCRATCH})
