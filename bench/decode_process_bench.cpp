@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // `tarvelin-cli decode` as a whole process, from start to the written BMP, beside
 // a minimal C program doing the same with Wuffs (where the benchmark build has
-// it), and the start of a process that does nothing as the floor.
+// it), plainly and with tarvelin-cli's flushed write, and the start of a process
+// that does nothing as the floor.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <spawn.h>
@@ -50,6 +51,7 @@ void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& plac
         {"ours", {TARVELIN_CLI, "decode", in, out}},
 #ifdef TARVELIN_WUFFS_DECODE
         {"wuffs", {TARVELIN_WUFFS_DECODE, in, out}},
+        {"wuffs synced", {TARVELIN_WUFFS_DECODE, "--synced", in, out}},
 #endif
         {"floor", {"/bin/true"}},
     };
@@ -80,11 +82,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> columns = {"ours"};
 #ifdef TARVELIN_WUFFS_DECODE
   columns.push_back("wuffs");
+  columns.push_back("wuffs synced");
 #endif
   columns.push_back("floor");
   tarvelin::ReaderTableReporter table(
       {{"Whole process", columns}}, placement,
       "decode to a BMP file: milliseconds, median of the repetitions (± coefficient of variation); "
+      "wuffs synced writes as ours does (a new file, flushed, renamed over the old); "
       "the floor starts /bin/true");
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();

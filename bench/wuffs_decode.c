@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Usage: wuffs_decode IN.png OUT.bmp
+// Usage: wuffs_decode [--synced] IN.png OUT.bmp
 // The whole-process reference for `tarvelin-cli decode`: a minimal C program
 // that reads a PNG, decodes it with Wuffs and writes it as a top-down 32-bit BMP.
+// --synced writes the BMP as tarvelin-cli does: into a new file beside it that is
+// flushed to the disk and then renamed over it.
+#define _POSIX_C_SOURCE 200809L
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "wuffs_peer.h"
 
@@ -14,8 +18,11 @@ static void Put32(uint8_t* at, uint32_t v) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
-  FILE* in = fopen(argv[1], "rb");
+  const int synced = argc == 4 && strcmp(argv[1], "--synced") == 0;
+  if (argc != 3 + synced) return 2;
+  const char* in_path = argv[1 + synced];
+  const char* out_path = argv[2 + synced];
+  FILE* in = fopen(in_path, "rb");
   if (!in) return 1;
   fseek(in, 0, SEEK_END);
   const long size = ftell(in);
@@ -41,11 +48,15 @@ int main(int argc, char** argv) {
   header[26] = 1;
   header[28] = 32;
   Put32(header + 34, image_size);
-  FILE* out = fopen(argv[2], "wb");
+  char temp_path[4096];
+  if (snprintf(temp_path, sizeof temp_path, "%s.new", out_path) >= (int)sizeof temp_path) return 1;
+  FILE* out = fopen(synced ? temp_path : out_path, "wb");
   if (!out || fwrite(header, 1, 54, out) != 54 ||
-      fwrite(pixels, 1, image_size, out) != image_size || fclose(out) != 0) {
+      fwrite(pixels, 1, image_size, out) != image_size) {
     return 1;
   }
+  if (synced && (fflush(out) != 0 || fsync(fileno(out)) != 0)) return 1;
+  if (fclose(out) != 0 || (synced && rename(temp_path, out_path) != 0)) return 1;
   free(pixels);
   return 0;
 }
