@@ -12,17 +12,21 @@
 #include "app/item_file_watch.h"
 #include "app/qt_user_dialogs.h"
 #include "app/recent_files.h"
+#include "app/session_bus_warm_up.h"
 #include "app/startup_item.h"
+#include "app/startup_work.h"
 #include "app/tform1.h"
 #include "colour/hue_table.h"
 
 int main(int argc, char** argv) {
+  tarvelin::StartupWork startup_work;
   QApplication application(argc, argv);
+  const tarvelin::SessionBusWarmUp session_bus;
   tarvelin::SetUpApplication(application);
   // Declared before the window, so the hue table is released after the window is gone.
   tarvelin::HueTable hues;
   tarvelin::QtUserDialogs dialogs;
-  tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), tarvelin::LoadBodyImages(), dialogs);
+  tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), startup_work.TakeBodies(), dialogs);
   tarvelin::HueBrowser hue_browser(Form1);
   tarvelin::GameViewFeature game_view(Form1);
   tarvelin::HueSheetSaver hue_sheet_saver(Form1);
