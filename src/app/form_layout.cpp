@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <iterator>
 
 #include "app/bitmap_image.h"
 #include "app/framed_group_box.h"
@@ -63,7 +64,8 @@ TForm1::TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, User
       hues_path_(std::move(hues_path)),
       dialogs_(dialogs),
       // Until a handler sets it, the preview's backdrop is the window's face colour.
-      scene_(hues, {bodies.begin(), bodies.end()}, ToColor32(palette().color(QPalette::Window))),
+      scene_(hues, {std::make_move_iterator(bodies.begin()), std::make_move_iterator(bodies.end())},
+             ToColor32(palette().color(QPalette::Window))),
       runner_(dialogs) {
   setObjectName("Form1");
   setWindowTitle("Tarvelin 1.8.0");
