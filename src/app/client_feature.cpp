@@ -22,8 +22,7 @@ QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str(
 
 }  // namespace
 
-ClientFeature::ClientFeature(TForm1& form)
-    : QObject(&form), form_(form), built_in_(form.Scene().Bitmap32List()) {
+ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ClientMenu(form);
   mnChooseClient = menu->addAction("Vybrat složku klienta…");
   mnBuiltInBodies = menu->addAction("Vestavěná těla");
@@ -117,6 +116,8 @@ void ClientFeature::BuiltInBodiesClick() {
   const int gargoyle = gargoyle_;
   gargoyle_ = -1;
   UpdateItems();
+  // No bodies kept aside: the built-in ones were never replaced (SetBodies
+  // ignores an empty list).
   form_.Scene().SetBodies(built_in_);
   if (gargoyle < 0) {
     form_.grpGumpClick();
@@ -150,6 +151,9 @@ void ClientFeature::SkinHueClick() {
 }
 
 void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
+  // Kept aside when first replaced rather than at the start, where the copy
+  // would delay the window.
+  if (built_in_.empty()) built_in_ = form_.Scene().Bitmap32List();
   form_.Scene().SetBodies(std::move(bodies));
   ChooseShownBody();
 }

@@ -58,7 +58,7 @@ class ClientFeature : public QObject {
   void UpdateItems();
 
   TForm1& form_;
-  const std::vector<TBitmap32> built_in_;
+  std::vector<TBitmap32> built_in_;  // empty until client bodies first replace them
   std::optional<ClientBodies> client_;
   std::int32_t skin_hue_ = 0;
   int gargoyle_ = -1;    // the gargoyle body chosen, or -1 when the group's body is
