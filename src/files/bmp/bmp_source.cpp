@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "files/bmp/bmp_source.h"
+
+#include <algorithm>
+
+namespace tarvelin {
+
+std::span<const std::uint8_t> BmpMemorySource::Bytes(std::uint64_t offset, std::size_t count) {
+  if (offset >= file_.size()) return {};
+  return file_.subspan(offset, std::min<std::uint64_t>(count, file_.size() - offset));
+}
+
+std::span<const std::uint8_t> BmpFileSource::Bytes(std::uint64_t offset, std::size_t count) {
+  if (offset >= file_.Size()) return {};
+  buffer_.resize(std::min<std::uint64_t>(count, file_.Size() - offset));
+  return std::span<const std::uint8_t>(buffer_).first(file_.ReadAt(offset, buffer_));
+}
+
+}  // namespace tarvelin
