@@ -109,8 +109,13 @@ class RlePen {
     TColor32* line = Line();
     std::fill(line + filled_, line + image_.Width(), kOpaqueBlack);
     if (!buffer_.empty()) {
-      CopyPixels32<Stores>(reinterpret_cast<const std::uint8_t*>(line), image_.Width(), Target(),
-                           0);
+      // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
+      TColor32* target = Target();
+      ForEachStore<Stores, 0>(
+          target, image_.Width(), nullptr, [&](int x) { Stores::One(target + x, line[x]); },
+          [&](int x) {
+            Stores::Four(target + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)));
+          });
     }
   }
 
@@ -150,12 +155,13 @@ void Decode(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
       at = 0;
     }
     const std::size_t end = piece.size();
+    // An absolute run cut short carries at past the end.
+    if (at + 2 > end) break;
     if (!rle4) {
       const std::size_t runs = pen.PutRuns8(piece.subspan(at), palette);
       at += runs;
       if (runs > 0) continue;
     }
-    if (at + 2 > end) break;
     const int count = piece[at];
     const std::uint8_t value = piece[at + 1];
     at += 2;
