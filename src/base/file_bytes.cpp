@@ -40,7 +40,8 @@ std::vector<std::uint8_t> FileBytes::ReadHead(std::size_t count) const {
 }
 
 std::vector<std::uint8_t> FileBytes::ReadAll(std::uint64_t max_bytes) const {
-  return ReadUsed(size_, max_bytes);
+  CheckSize(max_bytes);
+  return ReadPrefix(size_);
 }
 
 void FileBytes::CheckSize(std::uint64_t max_bytes) const {
@@ -49,11 +50,6 @@ void FileBytes::CheckSize(std::uint64_t max_bytes) const {
                 " bytes); no image within the size limit needs more than " +
                 std::to_string(max_bytes) + " bytes");
   }
-}
-
-std::vector<std::uint8_t> FileBytes::ReadUsed(std::uint64_t used, std::uint64_t max_bytes) const {
-  CheckSize(max_bytes);
-  return ReadPrefix(used < size_ ? used : size_);
 }
 
 std::vector<std::uint8_t> FileBytes::ReadPrefix(std::uint64_t count) const {

@@ -28,10 +28,11 @@ TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels 
 
 // Reads the BMP file whose start is head (its first kBmpHeadBytes, or all of
 // it) as DecodeBmp decodes the whole file, reading no more of it than
-// BmpBytesUsed says and holding no more than a small piece of it at a time: a
-// plain 32-bit image's rows go straight from the file into the bitmap's memory.
-// Raises what DecodeBmp raises, and the error of FileBytes::ReadAll for a file
-// larger than kMaxBmpFileBytes once the header has been checked.
+// BmpBytesUsed says and holding a small piece of it at a time (a row, when a row
+// is longer): a plain 32-bit image's rows go straight from the file into the
+// bitmap's memory. Raises what DecodeBmp raises, the error of FileBytes::ReadAll
+// for a file larger than kMaxBmpFileBytes once the header has been checked, and
+// "Stream read error" for a file that shrinks while it is read.
 TBitmap32 ReadBmpFile(const FileBytes& file, std::span<const std::uint8_t> head,
                       std::int64_t max_pixels = kMaxPixels);
 

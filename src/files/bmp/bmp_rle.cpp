@@ -35,13 +35,13 @@ void FillRun(TColor32* target, int count, TColor32 c) {
 // writing it made opaque black as they pass it: each pixel is written once, in
 // the order of the stored rows. Kept wide: deltas and overlong runs may carry
 // the position far past the image, where nothing is written. Each row is
-// written in line() with ordinary stores; with StreamingStores that is a buffer,
+// written in Line() with ordinary stores; with StreamingStores that is a buffer,
 // streamed to the image when the row is done.
 template <typename Stores>
 class RlePen {
  public:
   RlePen(const BmpHeader& header, TBitmap32& image) : header_(header), image_(image) {
-    if constexpr (std::is_same_v<Stores, StreamingStores>) buffer_.resize(image.Width());
+    if constexpr (kBuffered) buffer_.resize(image.Width());
   }
 
   bool Done() const { return row_ >= image_.Height(); }
@@ -101,14 +101,19 @@ class RlePen {
   }
 
  private:
+  static constexpr bool kBuffered = std::is_same_v<Stores, StreamingStores>;
+
   TColor32* Target() { return image_.ScanLine(ImageRowOf(header_, image_, row_)); }
-  TColor32* Line() { return buffer_.empty() ? Target() : buffer_.data(); }
+  TColor32* Line() {
+    if constexpr (kBuffered) return buffer_.data();
+    return Target();
+  }
 
   void FinishRow() {
     if (Done()) return;
     TColor32* line = Line();
     std::fill(line + filled_, line + image_.Width(), kOpaqueBlack);
-    if (!buffer_.empty()) {
+    if constexpr (kBuffered) {
       // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
       TColor32* target = Target();
       ForEachStore<Stores, 0>(

@@ -37,7 +37,8 @@ class BmpMemorySource final : public BmpSource {
 };
 
 // An open file, read a piece at a time into one buffer. Its end is where it
-// ended when it was opened, or earlier when it has since shrunk.
+// ended when it was opened; Bytes raises "Stream read error" when it has since
+// shrunk below what is asked for.
 class BmpFileSource final : public BmpSource {
  public:
   explicit BmpFileSource(const FileBytes& file) : file_(file) {}
