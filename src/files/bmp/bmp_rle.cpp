@@ -35,13 +35,16 @@ void FillRun(TColor32* target, int count, TColor32 c) {
 // writing it made opaque black as they pass it: each pixel is written once, in
 // the order of the stored rows. Kept wide: deltas and overlong runs may carry
 // the position far past the image, where nothing is written. Each row is
-// written in Line() with ordinary stores; with StreamingStores that is a buffer,
-// streamed to the image when the row is done.
+// written in Line() with ordinary stores; with StreamingStores that is a
+// buffer, streamed to the image while the next row is decoded.
 template <typename Stores>
 class RlePen {
  public:
   RlePen(const BmpHeader& header, TBitmap32& image) : header_(header), image_(image) {
-    if constexpr (kBuffered) buffer_.resize(image.Width());
+    if constexpr (kBuffered) {
+      buffer_.resize(image.Width());
+      streaming_.resize(image.Width());
+    }
   }
 
   bool Done() const { return row_ >= image_.Height(); }
@@ -63,6 +66,7 @@ class RlePen {
   void Finish() {
     FinishRow();
     while (++row_ < image_.Height()) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
+    if constexpr (kBuffered) FinishStreaming();
   }
 
   // Puts count pixels: write(at, shown) fills the shown ones of them that fall
@@ -89,12 +93,24 @@ class RlePen {
     const std::int64_t width = image_.Width();
     std::int64_t x = x_;
     std::size_t at = 0;
+    const TColor32* const stream_from = streaming_.data();
+    TColor32* const stream_target = streaming_target_;
+    std::int64_t streamed = streamed_;
     for (; at + 2 <= codes.size(); at += 2) {
       const int count = codes[at];
       if (count == 0 || x + count + 15 > width) break;
       FillRun(line + x, count, palette[codes[at + 1]]);
       x += count;
+      if constexpr (kBuffered) {
+        // The row before goes out a line at a time between the runs of this one,
+        // so that writing it to memory overlaps with decoding.
+        if (streamed + 16 <= width && stream_target != nullptr) {
+          StreamPixels(stream_from + streamed, 16, stream_target + streamed);
+          streamed += 16;
+        }
+      }
     }
+    streamed_ = streamed;
     x_ = x;
     filled_ = static_cast<int>(x);
     return at;
@@ -109,24 +125,42 @@ class RlePen {
     return Target();
   }
 
+  static void StreamPixels(const TColor32* from, std::int64_t count, TColor32* target) {
+    // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
+    ForEachStore<Stores, 0>(
+        target, static_cast<int>(count), nullptr, [&](int x) { Stores::One(target + x, from[x]); },
+        [&](int x) {
+          Stores::Four(target + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+        });
+  }
+
+  // Streams what is left of the row before.
+  void FinishStreaming() {
+    if (streaming_target_ == nullptr) return;
+    StreamPixels(streaming_.data() + streamed_, image_.Width() - streamed_,
+                 streaming_target_ + streamed_);
+    streaming_target_ = nullptr;
+  }
+
   void FinishRow() {
     if (Done()) return;
     TColor32* line = Line();
     std::fill(line + filled_, line + image_.Width(), kOpaqueBlack);
     if constexpr (kBuffered) {
-      // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
-      TColor32* target = Target();
-      ForEachStore<Stores, 0>(
-          target, image_.Width(), nullptr, [&](int x) { Stores::One(target + x, line[x]); },
-          [&](int x) {
-            Stores::Four(target + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)));
-          });
+      FinishStreaming();
+      buffer_.swap(streaming_);
+      streaming_target_ = Target();
+      streamed_ = 0;
     }
   }
 
   const BmpHeader& header_;
   TBitmap32& image_;
   std::vector<TColor32> buffer_;
+  // The row done before, streamed to streaming_target_ up to streamed_.
+  std::vector<TColor32> streaming_;
+  TColor32* streaming_target_ = nullptr;
+  std::int64_t streamed_ = 0;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
   int filled_ = 0;  // pixels of the row written, from its start
