@@ -23,8 +23,12 @@ void ConvertScalar(const std::uint8_t* source, int count, TColor32* target) {
 
 #if TARVELIN_BGR24_SSSE3
 // The lambdas take this region's target too, so that they inline into the loop.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("ssse3")
+#endif
 // Four pixels from each 16 bytes loaded, of which the last four belong to the
 // next pixels.
 template <typename Stores>
@@ -43,7 +47,11 @@ void ConvertSsse3(const std::uint8_t* source, int count, TColor32* target) {
       });
   ConvertScalar<Stores>(source + std::size_t{3} * wide, count - wide, target + wide);
 }
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool HasSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3");
