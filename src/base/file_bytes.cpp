@@ -40,16 +40,16 @@ std::vector<std::uint8_t> FileBytes::ReadHead(std::size_t count) const {
 }
 
 std::vector<std::uint8_t> FileBytes::ReadAll(std::uint64_t max_bytes) const {
-  return ReadUsed(size_, max_bytes);
+  CheckSize(max_bytes);
+  return ReadPrefix(size_);
 }
 
-std::vector<std::uint8_t> FileBytes::ReadUsed(std::uint64_t used, std::uint64_t max_bytes) const {
+void FileBytes::CheckSize(std::uint64_t max_bytes) const {
   if (size_ > max_bytes) {
     throw Error("The file \"" + path_ + "\" is too large (" + std::to_string(size_) +
                 " bytes); no image within the size limit needs more than " +
                 std::to_string(max_bytes) + " bytes");
   }
-  return ReadPrefix(used < size_ ? used : size_);
 }
 
 std::vector<std::uint8_t> FileBytes::ReadPrefix(std::uint64_t count) const {

@@ -35,10 +35,8 @@ class FileBytes {
   // them, and "Stream read error" when reading fails.
   std::vector<std::uint8_t> ReadAll(std::uint64_t max_bytes) const;
 
-  // The first used bytes of the file, all of it when it is shorter: for a reader
-  // that has learnt from the file's start how much of it it looks at. Raises as
-  // ReadAll does when the file holds more than max_bytes.
-  std::vector<std::uint8_t> ReadUsed(std::uint64_t used, std::uint64_t max_bytes) const;
+  // Raises the error of ReadAll for a file that holds more than max_bytes.
+  void CheckSize(std::uint64_t max_bytes) const;
 
  private:
   std::vector<std::uint8_t> ReadPrefix(std::uint64_t count) const;

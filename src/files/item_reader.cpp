@@ -33,17 +33,11 @@ TBitmap32 ReadPng(const FileBytes& file) {
   return DecodePng(file.ReadAll(kMaxPngFileBytes));
 }
 
-TBitmap32 ReadBmp(const FileBytes& file, std::span<const std::uint8_t> head) {
-  // The commonest item file is read without a copy of its bytes.
-  if (std::optional<TBitmap32> image = ReadPlainBmp32File(file, head)) return std::move(*image);
-  return DecodeBmp(file.ReadUsed(BmpBytesUsed(head), kMaxBmpFileBytes));
-}
-
 TBitmap32 ReadByContent(const std::string& file_name, const std::string& extension) {
   const FileBytes file(file_name);
   const std::vector<std::uint8_t> head = file.ReadHead(kBmpHeadBytes);
   if (head.size() < kProbeSize) throw Error(kStreamReadError);
-  if (head[0] == 'B' && head[1] == 'M') return ReadBmp(file, head);
+  if (head[0] == 'B' && head[1] == 'M') return ReadBmpFile(file, head);
   const std::string kind = extension.empty() ? std::string() : extension.substr(1);
   const std::string lower_kind = LowercaseAscii(kind);
   if (lower_kind == "png") return ReadPng(file);

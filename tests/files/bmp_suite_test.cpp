@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
+#include "files/item_reader.h"
 #include "support/temp_dir.h"
 
 namespace tarvelin {
@@ -222,6 +223,29 @@ TEST(BmpSuite, FilesCutToTheBytesTheirStartSaysAreUsedDecodeAlike) {
                                             std::min<std::uint64_t>(file.size(), used));
     EXPECT_EQ(Outcome(cut, cut_message), whole);
     EXPECT_EQ(cut_message, whole_message);
+  }
+}
+
+// Every file of the suite read from disk, a piece at a time, as it decodes
+// whole in memory: the same pixels or the same message.
+TEST(BmpSuite, FilesReadFromDiskDecodeAsInMemory) {
+  for (const char* part : {"g", "q", "b", "x"}) {
+    for (const auto& path : SuiteFiles(part)) {
+      SCOPED_TRACE(path.filename().string());
+      std::string whole_message;
+      const std::vector<TColor32> whole = Outcome(testing::ReadFile(path.string()), whole_message);
+      std::string read_message;
+      std::vector<TColor32> read;
+      try {
+        TBitmap32 image;
+        ReadItemImage(path.string(), image);
+        read.assign(image.Bits(), image.Bits() + image.PixelCount());
+      } catch (const Error& error) {
+        read_message = error.what();
+      }
+      EXPECT_EQ(read, whole);
+      EXPECT_EQ(read_message, whole_message);
+    }
   }
 }
 

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp_fixture.h"
+#include "files/bmp_rle_stream.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -234,6 +236,69 @@ TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) 
       EXPECT_EQ(PixelsOf(read), PixelsOf(expected));
     } catch (const Error& error) {
       EXPECT_EQ(error.what(), expected_error);
+    }
+  }
+}
+
+// Files larger than the pieces a BMP is read in, of every kind that is read a
+// piece at a time, whole and cut short: as the whole file decodes in memory.
+// The run-length data is long enough for codes to fall across the ends of pieces.
+TEST(ReadItemImage, BmpFilesReadInPiecesEqualTheWholeFileDecode) {
+  TempDir dir;
+  std::mt19937 random(11);
+  const auto random_bytes = [&random](std::size_t count) {
+    std::vector<std::uint8_t> bytes(count);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+    return bytes;
+  };
+  const std::vector<std::uint8_t> palette = random_bytes(1024);
+  const testing::RleStream rle8{1500, 2400, false, 2400, 5};
+  const testing::RleStream rle4{3000, 3500, true, 3500, 6};
+  struct Case {
+    const char* name;
+    testing::BmpLayout layout;
+  };
+  const Case cases[] = {
+      {"24 bits", {.width = 499, .height = 401, .pixels = random_bytes(1500 * 401)}},
+      {"24 bits top row first", {.width = 499, .height = -401, .pixels = random_bytes(1500 * 401)}},
+      {"16 bits",
+       {.width = 701, .height = 400, .bit_count = 16, .pixels = random_bytes(1404 * 400)}},
+      {"8 bits",
+       {.width = 1001,
+        .height = 300,
+        .bit_count = 8,
+        .between = palette,
+        .pixels = random_bytes(1004 * 600)}},
+      {"1 bit",
+       {.width = 9001,
+        .height = 260,
+        .bit_count = 1,
+        .between = {palette.begin(), palette.begin() + 8},
+        .pixels = random_bytes(1128 * 500)}},
+      {"rle8",
+       {.width = rle8.width,
+        .height = rle8.height,
+        .bit_count = 8,
+        .compression = 1,
+        .between = palette,
+        .pixels = testing::RleData(rle8)}},
+      {"rle4",
+       {.width = rle4.width,
+        .height = rle4.height,
+        .bit_count = 4,
+        .compression = 2,
+        .between = {palette.begin(), palette.begin() + 64},
+        .pixels = testing::RleData(rle4)}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(c.layout.pixels.size(), std::size_t{1} << 19) << c.name;
+    for (const bool cut : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (cut ? ", cut" : ""));
+      std::vector<std::uint8_t> bytes = BmpBytes(c.layout);
+      if (cut) bytes.resize(bytes.size() * 3 / 4 + 1);
+      const std::string path = dir.File("item.bmp");
+      WriteFile(path, bytes);
+      EXPECT_EQ(PixelsOf(Read(path)), PixelsOf(DecodeBmp(bytes)));
     }
   }
 }

@@ -27,6 +27,16 @@ class BmpBitFields {
     return red_.mask == 0x00FF0000 && green_.mask == 0x0000FF00 && blue_.mask == 0x000000FF;
   }
 
+  // The green channel's width when the masks are the standard ones of 16 bits:
+  // 5 for 5-5-5 (0x7C00, 0x03E0, 0x001F), 6 for 5-6-5 (0xF800, 0x07E0, 0x001F);
+  // 0 for any others.
+  int Rgb16GreenBits() const {
+    if (blue_.mask != 0x001F) return 0;
+    if (red_.mask == 0x7C00 && green_.mask == 0x03E0) return 5;
+    if (red_.mask == 0xF800 && green_.mask == 0x07E0) return 6;
+    return 0;
+  }
+
  private:
   struct Channel {
     explicit Channel(std::uint32_t mask);

@@ -10,6 +10,7 @@
 #include "files/bmp/bmp_palette.h"
 #include "files/bmp/bmp_rle.h"
 #include "files/bmp/bmp_rows.h"
+#include "files/bmp/bmp_source.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -82,11 +83,8 @@ bool IsRunLengthEncoded(const BmpHeader& header) {
   return header.encoding == BmpEncoding::kRle8 || header.encoding == BmpEncoding::kRle4;
 }
 
-}  // namespace
-
-TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
-  const BmpPlan plan = PlanBmp(file, max_pixels);
-  if (plan.plain32) return CopyBmp32Rows(file, plan.header, plan.size.width, plan.size.height);
+// Decodes every kind but plain 32 bits, whose bitmap has been planned.
+TBitmap32 DecodePlanned(const BmpPlan& plan, BmpSource& file) {
   TBitmap32 image(plan.size.width, plan.size.height);
   if (image.Empty()) return image;
   if (IsRunLengthEncoded(plan.header)) {
@@ -97,36 +95,49 @@ TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels)
   return image;
 }
 
-std::optional<TBitmap32> ReadPlainBmp32File(const FileBytes& file,
-                                            std::span<const std::uint8_t> head,
-                                            std::int64_t max_pixels) {
-  // A file too large for any image takes the whole-file path, which names it so.
-  if (file.Size() > kMaxBmpFileBytes) return std::nullopt;
-  const std::optional<BmpHeader> header = ParsePlainBmp32Header(head);
-  if (!header) return std::nullopt;
-  const ImageSize size = SizeOf(header->width, header->height, max_pixels);
+// The rows of a plain 32-bit BMP read from the file into the bitmap's memory.
+TBitmap32 ReadPlainBmp32Rows(const FileBytes& file, const BmpHeader& header, ImageSize size) {
   TBitmap32 image;
   if (size.width == 0 || size.height == 0) return image;
   const std::uint64_t row_bytes = std::uint64_t{4} * size.width;
-  if (header->pixel_offset > file.Size() ||
-      (file.Size() - header->pixel_offset) / row_bytes < static_cast<std::uint64_t>(size.height)) {
+  if (header.pixel_offset > file.Size() ||
+      (file.Size() - header.pixel_offset) / row_bytes < static_cast<std::uint64_t>(size.height)) {
     throw Error(kStreamReadError);
   }
   image.SetSize(size.width, size.height);
   // A stored pixel's bytes (blue, green, red, alpha) are one TColor32 in memory,
   // so rows stored top first are the bitmap's memory as they stand.
   static_assert(std::endian::native == std::endian::little);
-  const bool top_first = ImageRowOf(*header, image, 0) == 0;
+  const bool top_first = ImageRowOf(header, image, 0) == 0;
   const std::size_t rows_at_once = top_first ? static_cast<std::size_t>(size.height) : 1;
   for (int row = 0; row < size.height; row += static_cast<int>(rows_at_once)) {
     const std::span<std::uint8_t> target(
-        reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(*header, image, row))),
+        reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(header, image, row))),
         row_bytes * rows_at_once);
-    if (file.ReadAt(header->pixel_offset + row * row_bytes, target) != target.size()) {
+    if (file.ReadAt(header.pixel_offset + row * row_bytes, target) != target.size()) {
       throw Error(kStreamReadError);
     }
   }
   return image;
+}
+
+}  // namespace
+
+TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
+  const BmpPlan plan = PlanBmp(file, max_pixels);
+  if (plan.plain32) return CopyBmp32Rows(file, plan.header, plan.size.width, plan.size.height);
+  BmpMemorySource source(file);
+  return DecodePlanned(plan, source);
+}
+
+TBitmap32 ReadBmpFile(const FileBytes& file, std::span<const std::uint8_t> head,
+                      std::int64_t max_pixels) {
+  // The headers, the palette and the masks all lie within head.
+  const BmpPlan plan = PlanBmp(head, max_pixels);
+  file.CheckSize(kMaxBmpFileBytes);
+  if (plan.plain32) return ReadPlainBmp32Rows(file, plan.header, plan.size);
+  BmpFileSource source(file);
+  return DecodePlanned(plan, source);
 }
 
 std::uint64_t BmpBytesUsed(std::span<const std::uint8_t> head, std::int64_t max_pixels) {

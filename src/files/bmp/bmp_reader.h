@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "base/file_bytes.h"
@@ -27,13 +26,15 @@ inline constexpr std::uint64_t kMaxBmpFileBytes = 4 * kMaxPixels + (std::uint64_
 // error of CheckImageSize for an image beyond max_pixels, before allocating it.
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
 
-// Reads a plain 32-bit BMP (see DecodeBmp) from file, its rows going straight
-// from the file into the bitmap's memory, when head (the file's first
-// kBmpHeadBytes, or all of it) names one; nothing for any other file. Gives the
-// image and raises the errors DecodeBmp gives for the whole file.
-std::optional<TBitmap32> ReadPlainBmp32File(const FileBytes& file,
-                                            std::span<const std::uint8_t> head,
-                                            std::int64_t max_pixels = kMaxPixels);
+// Reads the BMP file whose start is head (its first kBmpHeadBytes, or all of
+// it) as DecodeBmp decodes the whole file, reading no more of it than
+// BmpBytesUsed says and holding a small piece of it at a time (a row, when a row
+// is longer): a plain 32-bit image's rows go straight from the file into the
+// bitmap's memory. Raises what DecodeBmp raises, the error of FileBytes::ReadAll
+// for a file larger than kMaxBmpFileBytes once the header has been checked, and
+// "Stream read error" for a file that shrinks while it is read.
+TBitmap32 ReadBmpFile(const FileBytes& file, std::span<const std::uint8_t> head,
+                      std::int64_t max_pixels = kMaxPixels);
 
 // How much of a BMP's start BmpBytesUsed needs: the longest info header after the
 // file header, then its masks or the largest palette.

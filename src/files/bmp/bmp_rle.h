@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "files/bmp/bmp_header.h"
 #include "files/bmp/bmp_palette.h"
+#include "files/bmp/bmp_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -13,8 +11,9 @@ namespace tarvelin {
 // Decodes the RLE8 or RLE4 pixel data of file into image, which already has the
 // header's size, with the end-of-line, end-of-bitmap and delta escapes. Pixels
 // that the data never writes, and all pixels after data that ends early, are
-// opaque black; runs past the end of a row are dropped.
-void DecodeBmpRle(std::span<const std::uint8_t> file, const BmpHeader& header,
-                  const BmpPalette& palette, TBitmap32& image);
+// opaque black; runs past the end of a row are dropped. Reads no further than
+// the end-of-bitmap escape.
+void DecodeBmpRle(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+                  TBitmap32& image);
 
 }  // namespace tarvelin

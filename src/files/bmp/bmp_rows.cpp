@@ -9,6 +9,8 @@
 #include "base/error.h"
 #include "base/file_bytes.h"
 #include "files/bmp/bmp_bgr24.h"
+#include "files/bmp/bmp_rgb16.h"
+#include "image/pixel_stores.h"
 
 namespace tarvelin {
 
@@ -21,100 +23,131 @@ std::uint64_t StrideOf(std::int64_t width, int bit_count) {
 
 // Runs decode_row(source, pixel_count, target) over every stored row, giving it
 // as many whole pixels as the file holds of that row, and blackens the rest.
-template <typename DecodeRow>
-void ForEachRow(std::span<const std::uint8_t> file, const BmpHeader& header, TBitmap32& image,
-                DecodeRow decode_row) {
+// The rows come from the file as many at a time as fit a piece.
+template <typename Stores, typename DecodeRow>
+void ForEachRow(BmpSource& file, const BmpHeader& header, TBitmap32& image, DecodeRow decode_row) {
   const std::uint64_t stride = StrideOf(image.Width(), header.bit_count);
-  for (int row = 0; row < image.Height(); ++row) {
-    TColor32* target = image.ScanLine(ImageRowOf(header, image, row));
-    const std::uint64_t start = header.pixel_offset + row * stride;
-    const std::uint64_t present = start < file.size() ? file.size() - start : 0;
-    const int count =
-        static_cast<int>(std::min<std::uint64_t>(image.Width(), present * 8 / header.bit_count));
-    if (count > 0) decode_row(file.data() + start, count, target);
-    std::fill(target + count, target + image.Width(), kOpaqueBlack);
+  const int rows_at_once =
+      static_cast<int>(std::clamp<std::uint64_t>(file.PieceBytes() / stride, 1, image.Height()));
+  for (int first = 0; first < image.Height(); first += rows_at_once) {
+    const int rows = std::min(rows_at_once, image.Height() - first);
+    const std::span<const std::uint8_t> piece =
+        file.Bytes(header.pixel_offset + first * stride, rows * stride);
+    for (int i = 0; i < rows; ++i) {
+      TColor32* target = image.ScanLine(ImageRowOf(header, image, first + i));
+      const std::uint64_t start = i * stride;
+      const std::uint64_t present = start < piece.size() ? piece.size() - start : 0;
+      const int count =
+          static_cast<int>(std::min<std::uint64_t>(image.Width(), present * 8 / header.bit_count));
+      if (count > 0) decode_row(piece.data() + start, count, target);
+      FillPixels<Stores>(target + count, image.Width() - count, kOpaqueBlack);
+    }
   }
 }
 
-void DecodeIndexedRows(std::span<const std::uint8_t> file, const BmpHeader& header,
-                       const BmpPalette& palette, TBitmap32& image) {
+template <typename Stores>
+void DecodeIndexedRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+                       TBitmap32& image) {
   const int bits = header.bit_count;
   const int per_byte = 8 / bits;
   const unsigned index_mask = (1u << bits) - 1;
-  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
-    // The leftmost pixel sits in the highest bits of its byte.
-    for (int x = 0; x < count; ++x) {
-      const int shift = 8 - bits * (x % per_byte + 1);
-      target[x] = palette[(source[x / per_byte] >> shift) & index_mask];
-    }
-  });
+  ForEachRow<Stores>(
+      file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+        // The leftmost pixel sits in the highest bits of its byte.
+        for (int x = 0; x < count; ++x) {
+          const int shift = 8 - bits * (x % per_byte + 1);
+          Stores::One(target + x, palette[(source[x / per_byte] >> shift) & index_mask]);
+        }
+      });
 }
 
-void DecodeRows8(std::span<const std::uint8_t> file, const BmpHeader& header,
-                 const BmpPalette& palette, TBitmap32& image) {
-  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
-    for (int x = 0; x < count; ++x) target[x] = palette[source[x]];
-  });
+template <typename Stores>
+void DecodeRows8(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+                 TBitmap32& image) {
+  ForEachRow<Stores>(file, header, image,
+                     [&](const std::uint8_t* source, int count, TColor32* target) {
+                       for (int x = 0; x < count; ++x) Stores::One(target + x, palette[source[x]]);
+                     });
 }
 
 // From this many pixels on, a table of all 65536 colours costs less than
 // looking each pixel's channels up.
 constexpr std::size_t kColourTablePixels = 65536;
 
-void DecodeRows16(std::span<const std::uint8_t> file, const BmpHeader& header,
-                  const BmpBitFields& fields, TBitmap32& image) {
+template <typename Stores>
+void DecodeRows16(BmpSource& file, const BmpHeader& header, const BmpBitFields& fields,
+                  TBitmap32& image) {
+  if (const int green_bits = fields.Rgb16GreenBits()) {
+    ForEachRow<Stores>(file, header, image,
+                       [&](const std::uint8_t* source, int count, TColor32* target) {
+                         ConvertRgb16Row<Stores>(source, count, target, green_bits);
+                       });
+    return;
+  }
   std::vector<TColor32> table;
   if (image.PixelCount() >= kColourTablePixels) {
     table.resize(65536);
     for (std::uint32_t v = 0; v < table.size(); ++v) table[v] = fields.ColourOf(v);
   }
-  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
-    for (int x = 0; x < count; ++x, source += 2) {
-      const std::uint32_t value = source[0] | (std::uint32_t{source[1]} << 8);
-      target[x] = table.empty() ? fields.ColourOf(value) : table[value];
-    }
-  });
+  ForEachRow<Stores>(
+      file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
+        for (int x = 0; x < count; ++x, source += 2) {
+          const std::uint32_t value = source[0] | (std::uint32_t{source[1]} << 8);
+          Stores::One(target + x, table.empty() ? fields.ColourOf(value) : table[value]);
+        }
+      });
 }
 
-void DecodeRows24(std::span<const std::uint8_t> file, const BmpHeader& header, TBitmap32& image) {
-  ForEachRow(file, header, image, ConvertBgr24Row);
+template <typename Stores>
+void DecodeRows24(BmpSource& file, const BmpHeader& header, TBitmap32& image) {
+  ForEachRow<Stores>(file, header, image, ConvertBgr24Row<Stores>);
 }
 
-void DecodeRows32(std::span<const std::uint8_t> file, const BmpHeader& header,
-                  const BmpBitFields& fields, TBitmap32& image) {
-  const bool low_bytes = fields.AreLowBytes();
-  ForEachRow(file, header, image, [&](const std::uint8_t* source, int count, TColor32* target) {
-    for (int x = 0; x < count; ++x, source += 4) {
-      std::uint32_t value;
-      std::memcpy(&value, source, 4);
-      target[x] = low_bytes ? MakeOpaque(value) : fields.ColourOf(value);
-    }
-  });
+template <typename Stores>
+void DecodeRows32(BmpSource& file, const BmpHeader& header, const BmpBitFields& fields,
+                  TBitmap32& image) {
+  if (fields.AreLowBytes()) {
+    ForEachRow<Stores>(file, header, image,
+                       [](const std::uint8_t* source, int count, TColor32* target) {
+                         CopyPixels32<Stores>(source, count, target, kOpaqueBlack);
+                       });
+    return;
+  }
+  ForEachRow<Stores>(file, header, image,
+                     [&](const std::uint8_t* source, int count, TColor32* target) {
+                       for (int x = 0; x < count; ++x, source += 4) {
+                         std::uint32_t value;
+                         std::memcpy(&value, source, 4);
+                         Stores::One(target + x, fields.ColourOf(value));
+                       }
+                     });
 }
 
 }  // namespace
 
-void DecodeBmpRows(std::span<const std::uint8_t> file, const BmpHeader& header,
-                   const BmpPalette& palette, const BmpBitFields& fields, TBitmap32& image) {
-  switch (header.bit_count) {
-    case 1:
-    case 2:
-    case 4:
-      DecodeIndexedRows(file, header, palette, image);
-      break;
-    case 8:
-      DecodeRows8(file, header, palette, image);
-      break;
-    case 16:
-      DecodeRows16(file, header, fields, image);
-      break;
-    case 24:
-      DecodeRows24(file, header, image);
-      break;
-    default:
-      DecodeRows32(file, header, fields, image);
-      break;
-  }
+void DecodeBmpRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+                   const BmpBitFields& fields, TBitmap32& image) {
+  WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
+    switch (header.bit_count) {
+      case 1:
+      case 2:
+      case 4:
+        DecodeIndexedRows<Stores>(file, header, palette, image);
+        break;
+      case 8:
+        DecodeRows8<Stores>(file, header, palette, image);
+        break;
+      case 16:
+        DecodeRows16<Stores>(file, header, fields, image);
+        break;
+      case 24:
+        DecodeRows24<Stores>(file, header, image);
+        break;
+      default:
+        DecodeRows32<Stores>(file, header, fields, image);
+        break;
+    }
+  });
 }
 
 std::uint64_t BmpRowsEnd(const BmpHeader& header, int width, int height) {
@@ -134,10 +167,12 @@ TBitmap32 CopyBmp32Rows(std::span<const std::uint8_t> file, const BmpHeader& hea
     throw Error(kStreamReadError);
   }
   image.SetSize(width, height);
-  const std::uint8_t* source = file.data() + header.pixel_offset;
-  for (int row = 0; row < height; ++row, source += row_bytes) {
-    std::memcpy(image.ScanLine(ImageRowOf(header, image, row)), source, row_bytes);
-  }
+  WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
+    const std::uint8_t* source = file.data() + header.pixel_offset;
+    for (int row = 0; row < height; ++row, source += row_bytes) {
+      CopyPixels32<Stores>(source, width, image.ScanLine(ImageRowOf(header, image, row)), 0);
+    }
+  });
   return image;
 }
 

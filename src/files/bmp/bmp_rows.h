@@ -7,6 +7,7 @@
 #include "files/bmp/bmp_bitfields.h"
 #include "files/bmp/bmp_header.h"
 #include "files/bmp/bmp_palette.h"
+#include "files/bmp/bmp_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -14,9 +15,10 @@ namespace tarvelin {
 // Decodes the uncompressed pixel rows of an opaque BMP of 1, 2, 4, 8, 16, 24 or
 // 32 bits per pixel into image, which already has the header's size. Indexed
 // pixels take their colours from palette, 16- and 32-bit ones from fields.
-// Pixels past the end of the file are opaque black.
-void DecodeBmpRows(std::span<const std::uint8_t> file, const BmpHeader& header,
-                   const BmpPalette& palette, const BmpBitFields& fields, TBitmap32& image);
+// Pixels past the end of the file are opaque black. Reads no byte past the
+// rows' end (BmpRowsEnd).
+void DecodeBmpRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+                   const BmpBitFields& fields, TBitmap32& image);
 
 // The width x height image of a plain 32-bit BMP, its rows copied as stored:
 // the fourth byte of each pixel becomes its alpha. Raises "Stream read error",
