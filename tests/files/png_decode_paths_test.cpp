@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The one-call path against the streaming reference on every pixel layout: it
-// must take the file, and give the same picture, whether it decodes inside the
-// picture's own memory or beside it.
+// The fast path against the streaming reference on every pixel layout: it must
+// take the file, and give the same picture, whether it decodes inside the
+// picture's own memory or beside it, and whether the file is in memory or read
+// in pieces.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,6 +22,42 @@ namespace {
 using testing::Bytes;
 using testing::PixelsOf;
 using testing::PngFile;
+
+// A file read in pieces of a few bytes into one buffer, as from disk: a piece
+// used after the next read shows as wrong pixels.
+class FewBytesSource final : public PngByteSource {
+ public:
+  explicit FewBytesSource(const Bytes& file) : file_(file) {}
+  std::uint64_t Size() const override { return file_.size(); }
+  bool InMemory() const override { return false; }
+  std::size_t PieceSize() const override { return 3; }
+  std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
+    buffer_.assign(file_.begin() + offset, file_.begin() + offset + size);
+    return buffer_;
+  }
+
+ private:
+  const Bytes& file_;
+  Bytes buffer_;
+};
+
+// Both engines on file: kept in memory, and read in pieces. Each must take it.
+std::vector<TBitmap32> DecodeFast(const Bytes& file) {
+  std::vector<TBitmap32> pictures;
+  PngMemorySource memory(file);
+  FewBytesSource pieces(file);
+  for (PngByteSource* source :
+       {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+    std::optional<TBitmap32> fast = DecodePngFast(*source);
+    if (!fast) {
+      ADD_FAILURE() << "the fast path passed the file over"
+                    << (source == &memory ? "" : " read in pieces");
+      continue;
+    }
+    pictures.push_back(std::move(*fast));
+  }
+  return pictures;
+}
 
 int PassSide(int size, int start, int step) {
   return size > start ? (size - start + step - 1) / step : 0;
@@ -77,17 +114,18 @@ TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
           file.Idat(
                   RandomData(random, width, height, layout.channels * layout.bit_depth, interlaced))
               .Iend();
-          const std::optional<TBitmap32> fast = DecodePngInOneCall(file.bytes());
-          ASSERT_TRUE(fast.has_value()) << "the one-call path passed the file over";
-          EXPECT_EQ(PixelsOf(*fast), PixelsOf(DecodePngStreaming(file.bytes())));
+          const auto reference = PixelsOf(DecodePngStreaming(file.bytes()));
+          for (const TBitmap32& fast : DecodeFast(file.bytes())) {
+            EXPECT_EQ(PixelsOf(fast), reference);
+          }
         }
       }
     }
   }
 }
 
-// A wrong or missing checksum after the whole image is decided by the one-call
-// path itself, so that such a file is not inflated a second time.
+// A wrong or missing checksum after the whole image is decided by the fast path
+// itself, so that such a file is not inflated a second time.
 TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
   std::mt19937 random(5);
   // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
@@ -127,11 +165,16 @@ TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
         streaming = error.what();
       }
       ASSERT_NE(streaming, "");
-      try {
-        const std::optional<TBitmap32> fast = DecodePngInOneCall(c.file);
-        ADD_FAILURE() << (fast ? "the one-call path decoded the file" : "it passed the file over");
-      } catch (const Error& error) {
-        EXPECT_EQ(error.what(), streaming);
+      PngMemorySource memory(c.file);
+      FewBytesSource pieces(c.file);
+      for (PngByteSource* source :
+           {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+        try {
+          const std::optional<TBitmap32> fast = DecodePngFast(*source);
+          ADD_FAILURE() << (fast ? "the fast path decoded the file" : "it passed the file over");
+        } catch (const Error& error) {
+          EXPECT_EQ(error.what(), streaming);
+        }
       }
     }
   }

@@ -36,9 +36,11 @@ PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels = kMaxPi
 
 // Walks the chunks of a whole PNG file from the signature to "IEND", verifying
 // every CRC (except that "cHRM" is passed over unread), and hands the image data
-// to sink. Raises Error with the PNG reader's message for every structural
-// failure (the header's against max_pixels), and passes on what sink raises.
-PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink,
+// to sink, each chunk's after its CRC is verified unless the chunk is longer than
+// the source's PieceSize(). Raises Error with the PNG reader's message for every
+// structural failure (the header's against max_pixels), and passes on what the
+// source and sink raise.
+PngImageInfo WalkPngChunks(PngByteSource& source, PngDataSink& sink,
                            std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin
