@@ -17,7 +17,7 @@ constexpr std::size_t kAdlerSize = 4;
 
 // Below this many compressed bytes a raw byte, the data is mostly long matches,
 // where libdeflate is the faster (bench/png_inflate_bench.cpp).
-constexpr double kLibdeflateBelowRatio = 0.2;
+constexpr double kLibdeflateBelowRatio = 0.25;
 
 // The zlib header checks that zlib itself makes: method deflate, a window of at
 // most 32 KiB, the check bits, and no preset dictionary.
@@ -127,6 +127,9 @@ FastInflate PngFastInflater::FinishLibdeflate() {
   if (pieces_.size() == 1) {
     stream = pieces_.front();
   } else {
+    std::size_t size = 0;
+    for (const auto& piece : pieces_) size += piece.size();
+    joined.reserve(size);
     for (const auto& piece : pieces_) joined.insert(joined.end(), piece.begin(), piece.end());
     stream = joined;
   }
