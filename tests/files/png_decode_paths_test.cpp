@@ -87,7 +87,7 @@ Bytes RandomData(std::mt19937& random, int width, int height, int bits_per_pixel
   return data;
 }
 
-TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
+TEST(PngDecodePathsTest, FastPathDecodesEveryLayoutAsStreaming) {
   const struct {
     int colour_type;
     int bit_depth;
@@ -126,7 +126,7 @@ TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
 
 // A wrong or missing checksum after the whole image is decided by the fast path
 // itself, so that such a file is not inflated a second time.
-TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
+TEST(PngDecodePathsTest, FastPathReportsTheStreamsEndAsStreaming) {
   std::mt19937 random(5);
   // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
   for (const auto& [colour_type, bits_per_pixel] : {std::pair{0, 8}, std::pair{6, 64}}) {
