@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/png/png_decode_paths.h"
 
+#include <new>
 #include <utility>
 
 #include "base/error.h"
@@ -111,6 +112,9 @@ std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_p
   try {
     info = WalkPngChunks(source, sink, max_pixels);
   } catch (const GiveUp&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    // Small buffers of the walk or the inflater; the reference decides without them.
     return std::nullopt;
   } catch (const Error&) {
     if (sink.Decided()) throw;

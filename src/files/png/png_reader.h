@@ -19,8 +19,8 @@ namespace tarvelin {
 // straight into the output bitmap's own memory, then converting the rows in
 // place. It can read the file in pieces, so a file is never held whole beside
 // its picture. It gives up (and the streaming path runs) whenever it cannot be
-// sure to agree, so it never changes a result, only the time: about half of
-// libpng's on large images (bench/decode_bench.cpp, `make bench`), which is what
+// sure to agree, so it never changes a result, only the time: well under half
+// of libpng's on large images (bench/decode_bench.cpp, `make bench`), which is what
 // the other inflate libraries are there for.
 
 // Decodes a whole PNG file held in memory, drawn over opaque white: every pixel
