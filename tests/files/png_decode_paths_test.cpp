@@ -5,6 +5,7 @@
 // in pieces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -27,10 +28,11 @@ using testing::PngFile;
 // used after the next read shows as wrong pixels.
 class FewBytesSource final : public PngByteSource {
  public:
-  explicit FewBytesSource(const Bytes& file) : file_(file) {}
+  explicit FewBytesSource(const Bytes& file, std::size_t piece_size = 3)
+      : file_(file), piece_size_(piece_size) {}
   std::uint64_t Size() const override { return file_.size(); }
   bool InMemory() const override { return false; }
-  std::size_t PieceSize() const override { return 3; }
+  std::size_t PieceSize() const override { return piece_size_; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     buffer_.assign(file_.begin() + offset, file_.begin() + offset + size);
     return buffer_;
@@ -38,6 +40,7 @@ class FewBytesSource final : public PngByteSource {
 
  private:
   const Bytes& file_;
+  std::size_t piece_size_;
   Bytes buffer_;
 };
 
@@ -177,6 +180,61 @@ TEST(PngDecodePathsTest, FastPathReportsTheStreamsEndAsStreaming) {
         }
       }
     }
+  }
+}
+
+// The pixels, or the message of the failure; "passed over" where the fast path
+// gave the file up.
+std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
+  try {
+    const std::optional<TBitmap32> picture = decode();
+    if (!picture) return "passed over";
+    return std::string(reinterpret_cast<const char*>(picture->Bits()),
+                       sizeof(TColor32) * picture->PixelCount());
+  } catch (const Error& error) {
+    return error.what();
+  }
+}
+
+// Large images are unfiltered on a second thread while they inflate: the same
+// pixels, and the same first fault, as the reference.
+TEST(PngDecodePathsTest, LargeImagesUnfilteredAlongsideAgreeWithStreaming) {
+  std::mt19937 random(7);
+  const struct {
+    const char* name;
+    int width, height, colour_type, bit_depth, channels;
+    bool interlaced;
+    int bad_filter_row;  // -1 for none
+  } cases[] = {
+      {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, -1},
+      {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, -1},
+      {"interlaced RGBA", 1100, 1000, 6, 8, 4, true, -1},
+      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, 990},
+      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes data = RandomData(random, c.width, c.height, c.channels * c.bit_depth, c.interlaced);
+    // Every other row repeats one three rows up: the inflater copies from rows
+    // behind it, which the second thread unfilters meanwhile.
+    const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
+    for (int y = 3; !c.interlaced && y < c.height; y += 2) {
+      std::copy_n(data.begin() + (y - 3) * row_size, row_size, data.begin() + y * row_size);
+    }
+    if (c.bad_filter_row >= 0) {
+      data[c.bad_filter_row * row_size] = 7;
+    }
+    const Bytes file = PngFile()
+                           .Ihdr(c.width, c.height, c.bit_depth, c.colour_type, c.interlaced)
+                           .Idat(data)
+                           .Iend()
+                           .bytes();
+    const std::string reference =
+        OutcomeOf([&] { return std::optional(DecodePngStreaming(file)); });
+    PngMemorySource memory(file);
+    FewBytesSource pieces(file, 5000);
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), reference);
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), reference);
   }
 }
 

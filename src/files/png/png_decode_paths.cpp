@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/png/png_decode_paths.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "files/png/png_inflate.h"
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
+#include "files/png/png_unfilter_worker.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -21,6 +23,11 @@ namespace {
 // holds cannot be satisfied, and is left to the streaming path to report.
 constexpr std::size_t kMaxInflateRatio = 1032;
 constexpr std::size_t kInflateSlack = 1024;
+
+// Image data from this size on is unfiltered on a second thread as it is
+// inflated, fed to the inflater in pieces of kOverlapPiece.
+constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
+constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
 
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
@@ -58,11 +65,28 @@ class FastSink : public PngDataSink {
       if (!data_.bytes) throw GiveUp{};
       out = {data_.bytes.get(), data_.size};
     }
-    inflater_.emplace(out, ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory()));
+    const FastInflateEngine engine =
+        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory());
+    inflater_.emplace(out, engine);
+    // Only a streaming inflate leaves time to overlap, and only a large image
+    // is worth a thread.
+    if (engine == FastInflateEngine::kIsal && image_size >= kOverlapBytes)
+      worker_.emplace(header, out);
   }
 
   void Add(std::span<const std::uint8_t> data) override {
-    if (!run_ended_ && !inflater_->Feed(data)) throw GiveUp{};
+    if (run_ended_) return;
+    if (!worker_) {
+      if (!inflater_->Feed(data)) throw GiveUp{};
+      return;
+    }
+    // Pieces small enough that the worker follows closely.
+    while (!data.empty()) {
+      const std::span<const std::uint8_t> piece = data.first(std::min(data.size(), kOverlapPiece));
+      if (!inflater_->Feed(piece)) throw GiveUp{};
+      worker_->Progress(inflater_->Produced());
+      data = data.subspan(piece.size());
+    }
   }
 
   bool EndOfRun() override {
@@ -91,8 +115,9 @@ class FastSink : public PngDataSink {
 
   // The picture from the inflated data, once the walk is done.
   TBitmap32 Assemble(const PngImageInfo& info) {
-    if (in_place_) return AssemblePictureInPlace(info, std::move(*in_place_));
-    return AssemblePicture(info, {data_.bytes.get(), data_.size});
+    PngUnfilterWorker* const worker = worker_ ? &*worker_ : nullptr;
+    if (in_place_) return AssemblePictureInPlace(info, std::move(*in_place_), worker);
+    return AssemblePicture(info, {data_.bytes.get(), data_.size}, worker);
   }
 
  private:
@@ -102,6 +127,8 @@ class FastSink : public PngDataSink {
   std::optional<PngFastInflater> inflater_;
   bool run_ended_ = false;
   bool decided_ = false;
+  // Last, so that it stops before the memory it works in goes.
+  std::optional<PngUnfilterWorker> worker_;
 };
 
 }  // namespace

@@ -46,6 +46,10 @@ class PngFastInflater {
   // libdeflate the pieces must stay valid until Finish.
   bool Feed(std::span<const std::uint8_t> piece);
 
+  // How many bytes of out have been inflated so far: all of them are final, and
+  // none past them are looked at again but the 32 KiB before the last.
+  std::size_t Produced() const { return produced_; }
+
   // The outcome, once the run has ended; the inflater is then spent.
   FastInflate Finish();
 
