@@ -196,45 +196,56 @@ std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
   }
 }
 
-// Large images are unfiltered on a second thread while they inflate: the same
-// pixels, and the same first fault, as the reference.
-TEST(PngDecodePathsTest, LargeImagesUnfilteredAlongsideAgreeWithStreaming) {
+// Large images are made into rows on a second thread while they inflate: the
+// same pixels, and the same first fault, as the reference; colours that come
+// after the image data leave the file to the reference.
+TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
   std::mt19937 random(7);
+  enum Palette { kNone, kBefore, kBeforeAndTransparencyAfter };
   const struct {
     const char* name;
     int width, height, colour_type, bit_depth, channels;
     bool interlaced;
+    Palette palette;
     int bad_filter_row;  // -1 for none
+    bool taken;          // whether the fast path decides the file
   } cases[] = {
-      {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, -1},
-      {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, -1},
-      {"interlaced RGBA", 1100, 1000, 6, 8, 4, true, -1},
-      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, 990},
-      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, 10},
+      {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, kNone, -1, true},
+      {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
+      {"interlaced RGBA", 1100, 1000, 6, 8, 4, true, kNone, -1, true},
+      {"palette", 2200, 2000, 3, 8, 1, false, kBefore, -1, true},
+      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, kNone, 990, true},
+      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, kNone, 10, true},
+      {"transparency after the image data", 2200, 2000, 3, 8, 1, false, kBeforeAndTransparencyAfter,
+       -1, false},
   };
+  Bytes palette;
+  for (int i = 0; i < 256; ++i) {
+    palette.insert(palette.end(), {static_cast<std::uint8_t>(i), 9, static_cast<std::uint8_t>(~i)});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes data = RandomData(random, c.width, c.height, c.channels * c.bit_depth, c.interlaced);
     // Every other row repeats one three rows up: the inflater copies from rows
-    // behind it, which the second thread unfilters meanwhile.
+    // behind it, which the second thread works on meanwhile.
     const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
     for (int y = 3; !c.interlaced && y < c.height; y += 2) {
       std::copy_n(data.begin() + (y - 3) * row_size, row_size, data.begin() + y * row_size);
     }
-    if (c.bad_filter_row >= 0) {
-      data[c.bad_filter_row * row_size] = 7;
-    }
-    const Bytes file = PngFile()
-                           .Ihdr(c.width, c.height, c.bit_depth, c.colour_type, c.interlaced)
-                           .Idat(data)
-                           .Iend()
-                           .bytes();
+    if (c.bad_filter_row >= 0) data[c.bad_filter_row * row_size] = 7;
+    PngFile file;
+    file.Ihdr(c.width, c.height, c.bit_depth, c.colour_type, c.interlaced);
+    if (c.palette != kNone) file.Chunk("PLTE", palette);
+    file.Idat(data);
+    if (c.palette == kBeforeAndTransparencyAfter) file.Chunk("tRNS", {0, 128, 255, 7});
+    file.Iend();
     const std::string reference =
-        OutcomeOf([&] { return std::optional(DecodePngStreaming(file)); });
-    PngMemorySource memory(file);
-    FewBytesSource pieces(file, 5000);
-    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), reference);
-    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), reference);
+        OutcomeOf([&] { return std::optional(DecodePngStreaming(file.bytes())); });
+    PngMemorySource memory(file.bytes());
+    FewBytesSource pieces(file.bytes(), 5000);
+    const std::string expected = c.taken ? reference : "passed over";
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), expected);
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), expected);
   }
 }
 

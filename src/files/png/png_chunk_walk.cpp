@@ -25,7 +25,7 @@ PngImageInfo WalkPngChunks(PngByteSource& source, PngDataSink& sink, std::int64_
   PngChunkReader reader(source);
   PngImageInfo info;
   info.header = ReadIhdrChunk(reader, max_pixels);
-  sink.Start(info.header);
+  sink.Start(info.header, info.colours);
 
   bool seen_data = false;
   bool in_data = false;

@@ -14,8 +14,9 @@ namespace tarvelin {
 class PngDataSink {
  public:
   virtual ~PngDataSink() = default;
-  // Called once, after "IHDR", before any data.
-  virtual void Start(const PngHeader& header) = 0;
+  // Called once, after "IHDR", before any data. colours: the walk's own, filled
+  // in as it goes on; valid until the walk returns.
+  virtual void Start(const PngHeader& header, const PngColourChunks& colours) = 0;
   // Called with the data of each "IDAT" chunk, in file order.
   virtual void Add(std::span<const std::uint8_t> data) = 0;
   // Called when a chunk other than "IDAT" follows an "IDAT" chunk: returns whether

@@ -11,7 +11,7 @@
 #include "files/png/png_inflate.h"
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
-#include "files/png/png_unfilter_worker.h"
+#include "files/png/png_row_worker.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kMaxInflateRatio = 1032;
 constexpr std::size_t kInflateSlack = 1024;
 
-// Image data from this size on is unfiltered on a second thread as it is
+// Image data from this size on is made into rows on a second thread as it is
 // inflated, fed to the inflater in pieces of kOverlapPiece.
 constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
 constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
@@ -32,7 +32,9 @@ constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
  public:
-  void Start(const PngHeader& header) override { inflater_.emplace(ImageDataSize(header)); }
+  void Start(const PngHeader& header, const PngColourChunks&) override {
+    inflater_.emplace(ImageDataSize(header));
+  }
   void Add(std::span<const std::uint8_t> data) override { inflater_->Feed(data); }
   bool EndOfRun() override { return !inflater_->Complete(); }
   PngImageData Take() { return inflater_->Take(); }
@@ -50,35 +52,41 @@ class FastSink : public PngDataSink {
  public:
   explicit FastSink(const PngByteSource& source) : source_(source) {}
 
-  void Start(const PngHeader& header) override {
+  void Start(const PngHeader& header, const PngColourChunks& colours) override {
+    header_ = header;
+    colours_ = &colours;
     const std::size_t image_size = ImageDataSize(header);
     // A header that calls for more data than the file can hold is left to the
     // reference to report, which needs memory only for the data that is there.
     if (image_size / kMaxInflateRatio > source_.Size() + kInflateSlack) throw GiveUp{};
+    const FastInflateEngine engine =
+        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory());
+    // Only a streaming inflate leaves time to overlap, and only a large image
+    // is worth a thread.
+    overlap_ = engine == FastInflateEngine::kIsal && image_size >= kOverlapBytes;
     in_place_ = PreparePictureInPlace(header);
-    std::span<std::uint8_t> out;
     if (in_place_) {
-      out = in_place_->data;
+      out_ = in_place_->data;
     } else {
       data_.size = image_size;
       data_.bytes = AllocateImageBytes(image_size);
       if (!data_.bytes) throw GiveUp{};
-      out = {data_.bytes.get(), data_.size};
+      out_ = {data_.bytes.get(), data_.size};
+      if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
-    const FastInflateEngine engine =
-        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory());
-    inflater_.emplace(out, engine);
-    // Only a streaming inflate leaves time to overlap, and only a large image
-    // is worth a thread.
-    if (engine == FastInflateEngine::kIsal && image_size >= kOverlapBytes)
-      worker_.emplace(header, out);
+    inflater_.emplace(out_, engine);
   }
 
   void Add(std::span<const std::uint8_t> data) override {
     if (run_ended_) return;
-    if (!worker_) {
+    if (!overlap_) {
       if (!inflater_->Feed(data)) throw GiveUp{};
       return;
+    }
+    // The colours are those found before the image data; the walk's end tells
+    // whether any came after it.
+    if (!worker_) {
+      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
     }
     // Pieces small enough that the worker follows closely.
     while (!data.empty()) {
@@ -113,22 +121,36 @@ class FastSink : public PngDataSink {
   // Whether the error the walk raised is the reference's own.
   bool Decided() const { return decided_; }
 
+  // Whether the picture can be built with info's colours: the worker built its
+  // rows with the colours found before the image data.
+  bool CanAssemble(const PngImageInfo& info) const {
+    return !worker_ || worker_->Colours() == info.colours;
+  }
+
   // The picture from the inflated data, once the walk is done.
   TBitmap32 Assemble(const PngImageInfo& info) {
-    PngUnfilterWorker* const worker = worker_ ? &*worker_ : nullptr;
-    if (in_place_) return AssemblePictureInPlace(info, std::move(*in_place_), worker);
-    return AssemblePicture(info, {data_.bytes.get(), data_.size}, worker);
+    if (worker_) {
+      worker_->Finish();
+      return in_place_ ? std::move(in_place_->picture) : std::move(picture_);
+    }
+    if (in_place_) return AssemblePictureInPlace(info, std::move(*in_place_));
+    return AssemblePicture(info, out_);
   }
 
  private:
   const PngByteSource& source_;
+  PngHeader header_;
+  const PngColourChunks* colours_ = nullptr;
+  bool overlap_ = false;
   std::optional<PngPictureInPlace> in_place_;
   PngImageData data_;
+  TBitmap32 picture_;  // for the worker's rows, when not in place
+  std::span<std::uint8_t> out_;
   std::optional<PngFastInflater> inflater_;
   bool run_ended_ = false;
   bool decided_ = false;
   // Last, so that it stops before the memory it works in goes.
-  std::optional<PngUnfilterWorker> worker_;
+  std::optional<PngRowWorker> worker_;
 };
 
 }  // namespace
@@ -147,6 +169,7 @@ std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_p
     if (sink.Decided()) throw;
     return std::nullopt;
   }
+  if (!sink.CanAssemble(info)) return std::nullopt;
   return sink.Assemble(info);
 }
 

@@ -11,24 +11,21 @@
 
 namespace tarvelin {
 
-class PngUnfilterWorker;
-
-// Unfilters the image data for header in place, row by row, pass by pass;
-// before each row calls ready(end), end the offset just past the row, and stops
-// where it returns false. Raises the unsupported image error for an invalid
-// filter type.
-void UnfilterImageData(const PngHeader& header, std::uint8_t* data,
-                       const std::function<bool(std::size_t)>& ready);
-
 // Builds the picture from the inflated image data, which must be exactly
 // ImageDataSize(info.header) bytes: unfilters it in place, row by row, and
 // converts each row into the pixels it covers (spread over the image for Adam7
-// passes). With a worker, which has been given data, the worker unfilters it.
-// Raises the invalid palette error for a palette image without "PLTE", the
-// unsupported image error for an invalid filter type, and the errors of
+// passes). Raises the invalid palette error for a palette image without "PLTE",
+// the unsupported image error for an invalid filter type, and the errors of
 // TBitmap32::SetSize.
-TBitmap32 AssemblePicture(const PngImageInfo& info, std::span<std::uint8_t> data,
-                          PngUnfilterWorker* worker = nullptr);
+TBitmap32 AssemblePicture(const PngImageInfo& info, std::span<std::uint8_t> data);
+
+// The rows of AssemblePicture into picture, sized to header, with converter:
+// before each row calls ready(end), end the offset just past the row in data,
+// and stops where it returns false. Raises the unsupported image error for an
+// invalid filter type.
+void AssemblePictureRows(const PngHeader& header, const PngPixelConverter& converter,
+                         std::uint8_t* data, TBitmap32& picture,
+                         const std::function<bool(std::size_t)>& ready);
 
 // A picture whose own buffer has room for the image data, placed so that the
 // picture can be built in the same memory; saves a second image-sized buffer.
@@ -45,7 +42,6 @@ std::optional<PngPictureInPlace> PreparePictureInPlace(const PngHeader& header);
 
 // Builds prepared.picture from the image data inflated into prepared.data, as
 // AssemblePicture does, and raises what it raises but for memory.
-TBitmap32 AssemblePictureInPlace(const PngImageInfo& info, PngPictureInPlace prepared,
-                                 PngUnfilterWorker* worker = nullptr);
+TBitmap32 AssemblePictureInPlace(const PngImageInfo& info, PngPictureInPlace prepared);
 
 }  // namespace tarvelin

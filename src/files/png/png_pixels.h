@@ -19,6 +19,8 @@ struct PngColourChunks {
   std::optional<std::vector<std::uint8_t>> palette;       // "PLTE", 3 bytes a colour
   std::optional<std::vector<std::uint8_t>> transparency;  // "tRNS"
   std::uint32_t gamma = 0;                                // "gAMA"; 0 when absent
+
+  bool operator==(const PngColourChunks&) const = default;
 };
 
 // Turns unfiltered rows of image data into pixels: 16-bit samples reduced to

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "files/png/png_unfilter_worker.h"
+#include "files/png/png_row_worker.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "files/png/png_picture.h"
 
@@ -13,10 +14,12 @@ constexpr std::size_t kInflateHistory = std::size_t{1} << 15;
 
 }  // namespace
 
-PngUnfilterWorker::PngUnfilterWorker(const PngHeader& header, std::span<std::uint8_t> data)
-    : thread_([this, header, data] { Run(header, data); }) {}
+PngRowWorker::PngRowWorker(const PngHeader& header, PngColourChunks colours,
+                           std::span<std::uint8_t> data, TBitmap32& picture)
+    : colours_(std::move(colours)),
+      thread_([this, header, data, &picture] { Run(header, data, picture); }) {}
 
-PngUnfilterWorker::~PngUnfilterWorker() {
+PngRowWorker::~PngRowWorker() {
   if (!thread_.joinable()) return;
   stop_.store(true, std::memory_order_relaxed);
   ready_.store(SIZE_MAX, std::memory_order_release);
@@ -24,22 +27,23 @@ PngUnfilterWorker::~PngUnfilterWorker() {
   thread_.join();
 }
 
-void PngUnfilterWorker::Progress(std::size_t produced) {
+void PngRowWorker::Progress(std::size_t produced) {
   if (produced <= kInflateHistory) return;
   ready_.store(produced - kInflateHistory, std::memory_order_release);
   ready_.notify_one();
 }
 
-void PngUnfilterWorker::Finish() {
+void PngRowWorker::Finish() {
   ready_.store(SIZE_MAX, std::memory_order_release);
   ready_.notify_one();
   thread_.join();
   if (error_) std::rethrow_exception(error_);
 }
 
-void PngUnfilterWorker::Run(const PngHeader& header, std::span<std::uint8_t> data) {
+void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture) {
   try {
-    UnfilterImageData(header, data.data(), [this](std::size_t end) {
+    const PngPixelConverter converter(header, colours_);
+    AssemblePictureRows(header, converter, data.data(), picture, [this](std::size_t end) {
       std::size_t ready = ready_.load(std::memory_order_acquire);
       while (ready < end) {
         ready_.wait(ready, std::memory_order_acquire);
