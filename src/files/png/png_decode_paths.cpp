@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "base/error.h"
@@ -47,7 +48,8 @@ class StreamingSink : public PngDataSink {
 struct GiveUp {};
 
 // Inflates the first run of image data as it arrives, into the picture's own
-// memory where the layout allows.
+// memory where the layout allows; for a large image, a worker builds the rows
+// meanwhile.
 class FastSink : public PngDataSink {
  public:
   explicit FastSink(const PngByteSource& source) : source_(source) {}
@@ -164,6 +166,9 @@ std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_p
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     // Small buffers of the walk or the inflater; the reference decides without them.
+    return std::nullopt;
+  } catch (const std::system_error&) {
+    // No second thread to be had.
     return std::nullopt;
   } catch (const Error&) {
     if (sink.Decided()) throw;
