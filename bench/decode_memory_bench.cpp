@@ -58,7 +58,7 @@ void ReportPeak(benchmark::State& state, double peak, std::size_t output) {
 }
 
 void InProcess(benchmark::State& state, const Bytes& file, std::size_t output,
-               TBitmap32 (*decode_file)(Bytes&&)) {
+               TBitmap32 (*decode_file)(const Bytes&)) {
   double peak = 0;
   for (auto _ : state) {
     Bytes read = file;  // the bytes as read, resident before the decode starts
@@ -69,7 +69,7 @@ void InProcess(benchmark::State& state, const Bytes& file, std::size_t output,
       return;
     }
     const double before = StatusBytes("VmRSS");
-    benchmark::DoNotOptimize(decode_file(std::move(read)).Bits());
+    benchmark::DoNotOptimize(decode_file(read).Bits());
     peak = StatusBytes("VmHWM") - before;
   }
   ReportPeak(state, peak, output);
@@ -130,8 +130,8 @@ void WholeCli(benchmark::State& state, const std::string& folder, const std::str
 }
 #endif
 
-// Decodes a file handed over, as the item reader does with the bytes it has read.
-using DecodeFile = TBitmap32 (*)(Bytes&&);
+// Decodes a file held in memory.
+using DecodeFile = TBitmap32 (*)(const Bytes&);
 
 // The reader's case and the whole program's, for a file of kind ("png", "bmp").
 void RegisterCase(const std::string& folder, const std::string& kind, const std::string& name,
@@ -164,7 +164,7 @@ void RegisterAll(const std::string& folder) {
   for (const auto& png : pngs) {
     RegisterCase(folder, "png", png.name, bench::EncodePng(png.layout),
                  std::size_t{4} * png.layout.width * png.layout.height,
-                 [](Bytes&& f) { return DecodePng(std::move(f)); });
+                 [](const Bytes& f) { return DecodePng(f); });
   }
   const struct {
     const char* name;
@@ -176,7 +176,7 @@ void RegisterAll(const std::string& folder) {
   };
   for (const auto& bmp : bmps) {
     RegisterCase(folder, "bmp", bmp.name, bench::EncodeBmp(bmp.layout),
-                 std::size_t{4} * 4096 * 4096, [](Bytes&& f) { return DecodeBmp(f); });
+                 std::size_t{4} * 4096 * 4096, [](const Bytes& f) { return DecodeBmp(f); });
   }
 }
 

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the PNG reader: it must fail with Error or decode,
-// never crash, hang or read outside the input. Each input is tried as it is and
-// again with every chunk's CRC made right, so that mutations reach past the CRC
-// check into the header, the palette, the inflater and the filters.
+// never crash, hang or read outside the input, and its fast path, on the file in
+// memory and read in small pieces, must agree with the streaming reference on
+// every outcome. Each input is tried as it is and again with every chunk's CRC
+// made right, so that mutations reach past the CRC check into the header, the
+// palette, the inflater and the filters.
 #include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/error.h"
+#include "files/png/png_byte_source.h"
+#include "files/png/png_decode_paths.h"
 #include "files/png/png_reader.h"
 #include "fuzz_limits.h"
 
@@ -36,10 +43,54 @@ std::vector<std::uint8_t> WithRightCrcs(const std::uint8_t* data, std::size_t si
   return file;
 }
 
-void Decode(const std::uint8_t* data, std::size_t size) {
+// The file in memory, handed out in pieces of a few bytes copied into one buffer.
+class SmallPieces final : public tarvelin::PngByteSource {
+ public:
+  SmallPieces(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint64_t Size() const override { return size_; }
+  bool InMemory() const override { return false; }
+  std::size_t PieceSize() const override { return 7; }
+  std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
+    buffer_.assign(data_ + offset, data_ + offset + size);
+    return buffer_;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::vector<std::uint8_t> buffer_;
+};
+
+// The pixels, or the message of the failure.
+struct Outcome {
+  std::vector<tarvelin::TColor32> pixels;
+  std::string error;
+  bool operator==(const Outcome&) const = default;
+};
+
+template <typename Decode>
+std::optional<Outcome> OutcomeOf(Decode decode) {
   try {
-    tarvelin::DecodePng({data, size}, tarvelin::kFuzzMaxPixels);
-  } catch (const tarvelin::Error&) {
+    const std::optional<tarvelin::TBitmap32> picture = decode();
+    if (!picture) return std::nullopt;
+    return Outcome{{picture->Bits(), picture->Bits() + picture->PixelCount()}, ""};
+  } catch (const tarvelin::Error& error) {
+    return Outcome{{}, error.what()};
+  }
+}
+
+void Decode(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> file(data, size);
+  const std::optional<Outcome> reference = OutcomeOf(
+      [&] { return std::optional(tarvelin::DecodePngStreaming(file, tarvelin::kFuzzMaxPixels)); });
+  tarvelin::PngMemorySource memory(file);
+  SmallPieces pieces(data, size);
+  for (tarvelin::PngByteSource* source : {static_cast<tarvelin::PngByteSource*>(&memory),
+                                          static_cast<tarvelin::PngByteSource*>(&pieces)}) {
+    const std::optional<Outcome> fast =
+        OutcomeOf([&] { return tarvelin::DecodePngFast(*source, tarvelin::kFuzzMaxPixels); });
+    // Passing the file over is always allowed; deciding it differently never is.
+    if (fast && *fast != *reference) std::abort();
   }
 }
 

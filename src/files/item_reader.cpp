@@ -30,7 +30,7 @@ constexpr std::uint64_t kMaxPngFileBytes = 8 * kMaxPixels + (std::uint64_t{64} <
 // Both readers refuse what the file's start decides before reading the rest.
 TBitmap32 ReadPng(const FileBytes& file) {
   CheckPngStart(file.ReadHead(kPngStartBytes));
-  return DecodePng(file.ReadAll(kMaxPngFileBytes));
+  return ReadPngFile(file, kMaxPngFileBytes);
 }
 
 TBitmap32 ReadByContent(const std::string& file_name, const std::string& extension) {

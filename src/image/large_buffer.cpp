@@ -28,7 +28,14 @@ void* AllocateLargeBuffer(std::size_t size) {
     if (size > SIZE_MAX - kHugePage) return nullptr;
     const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
     void* buffer = std::aligned_alloc(kHugePage, rounded);
-    if (buffer != nullptr) madvise(buffer, rounded, MADV_HUGEPAGE);
+    if (buffer != nullptr) {
+      // Only whole huge pages of the buffer: the first byte touched past them
+      // would otherwise make up to 2 MiB resident that the buffer never uses.
+      const std::size_t whole = size / kHugePage * kHugePage;
+      madvise(buffer, whole, MADV_HUGEPAGE);
+      if (whole < rounded)
+        madvise(static_cast<char*>(buffer) + whole, rounded - whole, MADV_NOHUGEPAGE);
+    }
     return buffer;
   }
 #endif

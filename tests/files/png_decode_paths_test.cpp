@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The one-call path against the streaming reference on every pixel layout: it
-// must take the file, and give the same picture, whether it decodes inside the
-// picture's own memory or beside it.
+// The fast path against the streaming reference on every pixel layout: it must
+// take the file, and give the same picture, whether it decodes inside the
+// picture's own memory or beside it, and whether the file is in memory or read
+// in pieces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +23,44 @@ namespace {
 using testing::Bytes;
 using testing::PixelsOf;
 using testing::PngFile;
+
+// A file read in pieces of a few bytes into one buffer, as from disk: a piece
+// used after the next read shows as wrong pixels.
+class FewBytesSource final : public PngByteSource {
+ public:
+  explicit FewBytesSource(const Bytes& file, std::size_t piece_size = 3)
+      : file_(file), piece_size_(piece_size) {}
+  std::uint64_t Size() const override { return file_.size(); }
+  bool InMemory() const override { return false; }
+  std::size_t PieceSize() const override { return piece_size_; }
+  std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
+    buffer_.assign(file_.begin() + offset, file_.begin() + offset + size);
+    return buffer_;
+  }
+
+ private:
+  const Bytes& file_;
+  std::size_t piece_size_;
+  Bytes buffer_;
+};
+
+// Both engines on file: kept in memory, and read in pieces. Each must take it.
+std::vector<TBitmap32> DecodeFast(const Bytes& file) {
+  std::vector<TBitmap32> pictures;
+  PngMemorySource memory(file);
+  FewBytesSource pieces(file);
+  for (PngByteSource* source :
+       {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+    std::optional<TBitmap32> fast = DecodePngFast(*source);
+    if (!fast) {
+      ADD_FAILURE() << "the fast path passed the file over"
+                    << (source == &memory ? "" : " read in pieces");
+      continue;
+    }
+    pictures.push_back(std::move(*fast));
+  }
+  return pictures;
+}
 
 int PassSide(int size, int start, int step) {
   return size > start ? (size - start + step - 1) / step : 0;
@@ -50,7 +90,7 @@ Bytes RandomData(std::mt19937& random, int width, int height, int bits_per_pixel
   return data;
 }
 
-TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
+TEST(PngDecodePathsTest, FastPathDecodesEveryLayoutAsStreaming) {
   const struct {
     int colour_type;
     int bit_depth;
@@ -77,18 +117,19 @@ TEST(PngDecodePathsTest, OneCallDecodesEveryLayoutAsStreaming) {
           file.Idat(
                   RandomData(random, width, height, layout.channels * layout.bit_depth, interlaced))
               .Iend();
-          const std::optional<TBitmap32> fast = DecodePngInOneCall(file.bytes());
-          ASSERT_TRUE(fast.has_value()) << "the one-call path passed the file over";
-          EXPECT_EQ(PixelsOf(*fast), PixelsOf(DecodePngStreaming(file.bytes())));
+          const auto reference = PixelsOf(DecodePngStreaming(file.bytes()));
+          for (const TBitmap32& fast : DecodeFast(file.bytes())) {
+            EXPECT_EQ(PixelsOf(fast), reference);
+          }
         }
       }
     }
   }
 }
 
-// A wrong or missing checksum after the whole image is decided by the one-call
-// path itself, so that such a file is not inflated a second time.
-TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
+// A wrong or missing checksum after the whole image is decided by the fast path
+// itself, so that such a file is not inflated a second time.
+TEST(PngDecodePathsTest, FastPathReportsTheStreamsEndAsStreaming) {
   std::mt19937 random(5);
   // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
   for (const auto& [colour_type, bits_per_pixel] : {std::pair{0, 8}, std::pair{6, 64}}) {
@@ -127,13 +168,84 @@ TEST(PngDecodePathsTest, OneCallReportsTheStreamsEndAsStreaming) {
         streaming = error.what();
       }
       ASSERT_NE(streaming, "");
-      try {
-        const std::optional<TBitmap32> fast = DecodePngInOneCall(c.file);
-        ADD_FAILURE() << (fast ? "the one-call path decoded the file" : "it passed the file over");
-      } catch (const Error& error) {
-        EXPECT_EQ(error.what(), streaming);
+      PngMemorySource memory(c.file);
+      FewBytesSource pieces(c.file);
+      for (PngByteSource* source :
+           {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+        try {
+          const std::optional<TBitmap32> fast = DecodePngFast(*source);
+          ADD_FAILURE() << (fast ? "the fast path decoded the file" : "it passed the file over");
+        } catch (const Error& error) {
+          EXPECT_EQ(error.what(), streaming);
+        }
       }
     }
+  }
+}
+
+// The pixels, or the message of the failure; "passed over" where the fast path
+// gave the file up.
+std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
+  try {
+    const std::optional<TBitmap32> picture = decode();
+    if (!picture) return "passed over";
+    return std::string(reinterpret_cast<const char*>(picture->Bits()),
+                       sizeof(TColor32) * picture->PixelCount());
+  } catch (const Error& error) {
+    return error.what();
+  }
+}
+
+// Large images are made into rows on a second thread while they inflate: the
+// same pixels, and the same first fault, as the reference; colours that come
+// after the image data leave the file to the reference.
+TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
+  std::mt19937 random(7);
+  enum Palette { kNone, kBefore, kBeforeAndTransparencyAfter };
+  const struct {
+    const char* name;
+    int width, height, colour_type, bit_depth, channels;
+    bool interlaced;
+    Palette palette;
+    int bad_filter_row;  // -1 for none
+    bool taken;          // whether the fast path decides the file
+  } cases[] = {
+      {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, kNone, -1, true},
+      {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
+      {"interlaced RGBA", 1100, 1000, 6, 8, 4, true, kNone, -1, true},
+      {"palette", 2200, 2000, 3, 8, 1, false, kBefore, -1, true},
+      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, kNone, 990, true},
+      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, kNone, 10, true},
+      {"transparency after the image data", 2200, 2000, 3, 8, 1, false, kBeforeAndTransparencyAfter,
+       -1, false},
+  };
+  Bytes palette;
+  for (int i = 0; i < 256; ++i) {
+    palette.insert(palette.end(), {static_cast<std::uint8_t>(i), 9, static_cast<std::uint8_t>(~i)});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes data = RandomData(random, c.width, c.height, c.channels * c.bit_depth, c.interlaced);
+    // Every other row repeats one three rows up: the inflater copies from rows
+    // behind it, which the second thread works on meanwhile.
+    const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
+    for (int y = 3; !c.interlaced && y < c.height; y += 2) {
+      std::copy_n(data.begin() + (y - 3) * row_size, row_size, data.begin() + y * row_size);
+    }
+    if (c.bad_filter_row >= 0) data[c.bad_filter_row * row_size] = 7;
+    PngFile file;
+    file.Ihdr(c.width, c.height, c.bit_depth, c.colour_type, c.interlaced);
+    if (c.palette != kNone) file.Chunk("PLTE", palette);
+    file.Idat(data);
+    if (c.palette == kBeforeAndTransparencyAfter) file.Chunk("tRNS", {0, 128, 255, 7});
+    file.Iend();
+    const std::string reference =
+        OutcomeOf([&] { return std::optional(DecodePngStreaming(file.bytes())); });
+    PngMemorySource memory(file.bytes());
+    FewBytesSource pieces(file.bytes(), 5000);
+    const std::string expected = c.taken ? reference : "passed over";
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), expected);
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), expected);
   }
 }
 

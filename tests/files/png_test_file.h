@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/file_bytes.h"
 #include "files/png/png_decode_paths.h"
 #include "files/png/png_reader.h"
 #include "image/bitmap32.h"
+#include "support/temp_dir.h"
 
 namespace tarvelin::testing {
 
@@ -92,24 +94,34 @@ inline Bytes Be16(std::initializer_list<int> values) {
   return out;
 }
 
-// Decodes file with DecodePng and checks that the streaming reference, and
-// DecodePng of a file handed over, give the same pixels.
+// A piece size that splits chunk headers, CRCs and the zlib header.
+inline constexpr std::size_t kSmallPiece = 5;
+
+// file decoded as ReadPngFile reads it from disk, in pieces of kSmallPiece bytes.
+inline TBitmap32 ReadInPieces(const Bytes& file) {
+  const TempDir dir;
+  const std::string path = dir.File("in.png");
+  WriteFile(path, file);
+  return ReadPngFile(FileBytes(path), UINT64_MAX, kMaxPixels, kSmallPiece);
+}
+
+// Decodes file with DecodePng and checks that the streaming reference, and the
+// file read from disk in small pieces, give the same pixels.
 inline TBitmap32 DecodeChecked(const Bytes& file) {
   TBitmap32 picture = DecodePng(file);
   const TBitmap32 reference = DecodePngStreaming(file);
-  const TBitmap32 handed_over = DecodePng(Bytes(file));
-  for (const TBitmap32* other : {&reference, &handed_over}) {
+  const TBitmap32 in_pieces = ReadInPieces(file);
+  for (const TBitmap32* other : {&reference, &in_pieces}) {
     EXPECT_EQ(picture.Width(), other->Width());
     EXPECT_EQ(picture.Height(), other->Height());
     EXPECT_TRUE(std::equal(picture.Bits(), picture.Bits() + picture.PixelCount(), other->Bits()))
-        << "DecodePng disagrees with "
-        << (other == &reference ? "streaming" : "itself handed over");
+        << "DecodePng disagrees with " << (other == &reference ? "streaming" : "reading in pieces");
   }
   return picture;
 }
 
 // The message DecodePng fails with ("" when it decodes), checked against the
-// streaming reference and DecodePng of a file handed over.
+// streaming reference and the file read from disk in small pieces.
 inline std::string DecodeError(const Bytes& file) {
   std::string messages[3];
   try {
@@ -123,12 +135,12 @@ inline std::string DecodeError(const Bytes& file) {
     messages[1] = error.what();
   }
   try {
-    DecodePng(Bytes(file));
+    ReadInPieces(file);
   } catch (const Error& error) {
     messages[2] = error.what();
   }
   EXPECT_EQ(messages[0], messages[1]) << "DecodePng and the streaming path disagree";
-  EXPECT_EQ(messages[0], messages[2]) << "DecodePng disagrees with itself handed over";
+  EXPECT_EQ(messages[0], messages[2]) << "DecodePng disagrees with reading in pieces";
   return messages[0];
 }
 

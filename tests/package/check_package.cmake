@@ -36,7 +36,7 @@ foreach(line IN ITEMS "Exec=tarvelin %f" "MimeType=image/bmp;image/png;" "Icon=t
 endforeach()
 
 execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends)
-foreach(dependency IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libdeflate0 libpng16-16)
+foreach(dependency IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libdeflate0 libisal2 libpng16-16)
   string(FIND "${depends}" "${dependency} " at)
   if(at LESS 0)
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")

@@ -14,8 +14,9 @@ namespace tarvelin {
 class PngDataSink {
  public:
   virtual ~PngDataSink() = default;
-  // Called once, after "IHDR", before any data.
-  virtual void Start(const PngHeader& header) = 0;
+  // Called once, after "IHDR", before any data. colours: the walk's own, filled
+  // in as it goes on; valid until the walk returns.
+  virtual void Start(const PngHeader& header, const PngColourChunks& colours) = 0;
   // Called with the data of each "IDAT" chunk, in file order.
   virtual void Add(std::span<const std::uint8_t> data) = 0;
   // Called when a chunk other than "IDAT" follows an "IDAT" chunk: returns whether
@@ -36,9 +37,11 @@ PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels = kMaxPi
 
 // Walks the chunks of a whole PNG file from the signature to "IEND", verifying
 // every CRC (except that "cHRM" is passed over unread), and hands the image data
-// to sink. Raises Error with the PNG reader's message for every structural
-// failure (the header's against max_pixels), and passes on what sink raises.
-PngImageInfo WalkPngChunks(std::span<const std::uint8_t> file, PngDataSink& sink,
+// to sink, each chunk's after its CRC is verified unless the chunk is longer than
+// the source's PieceSize(). Raises Error with the PNG reader's message for every
+// structural failure (the header's against max_pixels), and passes on what the
+// source and sink raise.
+PngImageInfo WalkPngChunks(PngByteSource& source, PngDataSink& sink,
                            std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

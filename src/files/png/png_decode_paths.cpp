@@ -2,15 +2,17 @@
 #include "files/png/png_decode_paths.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
+#include <system_error>
 #include <utility>
-#include <vector>
 
 #include "base/error.h"
 #include "files/png/png_chunk_walk.h"
+#include "files/png/png_fast_inflate.h"
 #include "files/png/png_inflate.h"
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
+#include "files/png/png_row_worker.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -23,65 +25,17 @@ namespace {
 constexpr std::size_t kMaxInflateRatio = 1032;
 constexpr std::size_t kInflateSlack = 1024;
 
-// Collects the first run of consecutive "IDAT" chunks for one inflate call.
-// Whatever follows the run is never part of the image data: the streaming path
-// fails where the run does not complete the image, and ignores later chunks where
-// it does.
-class IdatRunCollector : public PngDataSink {
- public:
-  void Start(const PngHeader& header) override { image_size_ = ImageDataSize(header); }
-  void Add(std::span<const std::uint8_t> data) override {
-    if (!run_closed_) pieces_.push_back(data);
-  }
-  bool EndOfRun() override {
-    run_closed_ = true;
-    return false;
-  }
-
-  // Whether the run is long enough to inflate to the image data at all.
-  bool CanHoldImageData() const {
-    return image_size_ / kMaxInflateRatio <= CompressedSize() + kInflateSlack;
-  }
-
-  // The run joined into a buffer of its own (empty when the memory cannot be had),
-  // or the one piece as it is.
-  std::span<const std::uint8_t> Joined(PngImageBytes& storage) const {
-    if (pieces_.size() == 1) return pieces_.front();
-    const std::size_t compressed = CompressedSize();
-    if (compressed == 0 || !(storage = AllocateImageBytes(compressed))) return {};
-    std::uint8_t* end = storage.get();
-    for (const auto& piece : pieces_) end = std::copy(piece.begin(), piece.end(), end);
-    return {storage.get(), compressed};
-  }
-
-  // The run joined inside file: only the run's own bytes are overwritten, so the
-  // other chunks, which the walk's result points into, stay as they are.
-  std::span<const std::uint8_t> JoinedInside(std::span<std::uint8_t> file) const {
-    std::uint8_t* const start = file.data() + (pieces_.front().data() - file.data());
-    std::uint8_t* end = start;
-    for (const auto& piece : pieces_) {
-      end =
-          static_cast<std::uint8_t*>(std::memmove(end, piece.data(), piece.size())) + piece.size();
-    }
-    return {start, static_cast<std::size_t>(end - start)};
-  }
-
- private:
-  std::size_t CompressedSize() const {
-    std::size_t size = 0;
-    for (const auto& piece : pieces_) size += piece.size();
-    return size;
-  }
-
-  std::size_t image_size_ = 0;
-  std::vector<std::span<const std::uint8_t>> pieces_;
-  bool run_closed_ = false;
-};
+// Image data from this size on is made into rows on a second thread as it is
+// inflated, fed to the inflater in pieces of kOverlapPiece.
+constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
+constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
 
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
  public:
-  void Start(const PngHeader& header) override { inflater_.emplace(ImageDataSize(header)); }
+  void Start(const PngHeader& header, const PngColourChunks&) override {
+    inflater_.emplace(ImageDataSize(header));
+  }
   void Add(std::span<const std::uint8_t> data) override { inflater_->Feed(data); }
   bool EndOfRun() override { return !inflater_->Complete(); }
   PngImageData Take() { return inflater_->Take(); }
@@ -90,85 +44,144 @@ class StreamingSink : public PngDataSink {
   std::optional<PngStreamInflater> inflater_;
 };
 
-// The one-call path up to its inflate: the walk, and the memory for the image data.
-struct OneCall {
-  IdatRunCollector collector;
-  PngImageInfo info;
-  std::optional<PngPictureInPlace> in_place;
-  PngImageData data;
+// Raised by FastSink where the fast path gives the file over to the reference.
+struct GiveUp {};
 
-  // False when the path cannot be taken; the streaming path decides then.
-  bool Prepare(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
-    try {
-      info = WalkPngChunks(file, collector, max_pixels);
-      if (!collector.CanHoldImageData()) return false;
-      in_place = PreparePictureInPlace(info.header);
-      if (!in_place) {
-        data.size = ImageDataSize(info.header);
-        data.bytes = AllocateImageBytes(data.size);
-        if (!data.bytes) return false;
-      }
-    } catch (const Error&) {
-      return false;
+// Inflates the first run of image data as it arrives, into the picture's own
+// memory where the layout allows; for a large image, a worker builds the rows
+// meanwhile.
+class FastSink : public PngDataSink {
+ public:
+  explicit FastSink(const PngByteSource& source) : source_(source) {}
+
+  void Start(const PngHeader& header, const PngColourChunks& colours) override {
+    header_ = header;
+    colours_ = &colours;
+    const std::size_t image_size = ImageDataSize(header);
+    // A header that calls for more data than the file can hold is left to the
+    // reference to report, which needs memory only for the data that is there.
+    if (image_size / kMaxInflateRatio > source_.Size() + kInflateSlack) throw GiveUp{};
+    const FastInflateEngine engine =
+        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory());
+    // Only a streaming inflate leaves time to overlap, and only a large image
+    // is worth a thread.
+    overlap_ = engine == FastInflateEngine::kIsal && image_size >= kOverlapBytes;
+    in_place_ = PreparePictureInPlace(header);
+    if (in_place_) {
+      out_ = in_place_->data;
+    } else {
+      data_.size = image_size;
+      data_.bytes = AllocateImageBytes(image_size);
+      if (!data_.bytes) throw GiveUp{};
+      out_ = {data_.bytes.get(), data_.size};
+      if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
-    return true;
+    inflater_.emplace(out_, engine);
   }
 
-  // Inflates run, the image data, and builds the picture; empty where the
-  // streaming path has to decide.
-  std::optional<TBitmap32> Finish(std::span<const std::uint8_t> run) {
-    const std::span<std::uint8_t> out =
-        in_place ? in_place->data : std::span<std::uint8_t>(data.bytes.get(), data.size);
-    switch (run.empty() ? WholeInflate::kUndecided : InflateWhole(run, out)) {
-      case WholeInflate::kDone:
-        break;
-      // The whole file walked cleanly, so the streaming path fails at the stream's
-      // end too: zlib finds the checksum wrong, or still wants data when the run ends.
-      case WholeInflate::kBadChecksum:
+  void Add(std::span<const std::uint8_t> data) override {
+    if (run_ended_) return;
+    if (!overlap_) {
+      if (!inflater_->Feed(data)) throw GiveUp{};
+      return;
+    }
+    // The colours are those found before the image data; the walk's end tells
+    // whether any came after it.
+    if (!worker_) {
+      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
+    }
+    // Pieces small enough that the worker follows closely.
+    while (!data.empty()) {
+      const std::span<const std::uint8_t> piece = data.first(std::min(data.size(), kOverlapPiece));
+      if (!inflater_->Feed(piece)) throw GiveUp{};
+      worker_->Progress(inflater_->Produced());
+      data = data.subspan(piece.size());
+    }
+  }
+
+  bool EndOfRun() override {
+    // Later runs are passed over, as by the reference once the stream has ended.
+    if (run_ended_) return false;
+    run_ended_ = true;
+    switch (inflater_->Finish()) {
+      case FastInflate::kDone:
+        return false;
+      // The run walked cleanly, so the reference fails at the stream's end too:
+      // zlib finds the checksum wrong, or still wants data when the run ends.
+      case FastInflate::kBadChecksum:
+        decided_ = true;
         throw PngInflateError(Z_DATA_ERROR);
-      case WholeInflate::kCutBeforeChecksum:
-        throw PngError(PngFault::kMissingImageParts);
-      case WholeInflate::kUndecided:
-        in_place.reset();
-        data = {};
-        return std::nullopt;
+      case FastInflate::kCutBeforeChecksum:
+        decided_ = true;
+        return true;
+      case FastInflate::kUndecided:
+        break;
     }
-    if (in_place) return AssemblePictureInPlace(info, std::move(*in_place));
-    return AssemblePicture(info, out);
+    throw GiveUp{};
   }
-};
 
-// What the streaming path makes of a file whose chunks walk cleanly and whose
-// first run of image data is run: after the walk, only the inflate can fail.
-TBitmap32 StreamRun(const PngImageInfo& info, std::span<const std::uint8_t> run) {
-  PngStreamInflater inflater(ImageDataSize(info.header));
-  inflater.Feed(run);
-  if (!inflater.Complete()) throw PngError(PngFault::kMissingImageParts);
-  PngImageData data = inflater.Take();
-  return AssemblePicture(info, {data.bytes.get(), data.size});
-}
+  // Whether the error the walk raised is the reference's own.
+  bool Decided() const { return decided_; }
+
+  // Whether the picture can be built with info's colours: the worker built its
+  // rows with the colours found before the image data.
+  bool CanAssemble(const PngImageInfo& info) const {
+    return !worker_ || worker_->Colours() == info.colours;
+  }
+
+  // The picture from the inflated data, once the walk is done.
+  TBitmap32 Assemble(const PngImageInfo& info) {
+    if (worker_) {
+      worker_->Finish();
+      return in_place_ ? std::move(in_place_->picture) : std::move(picture_);
+    }
+    if (in_place_) return AssemblePictureInPlace(info, std::move(*in_place_));
+    return AssemblePicture(info, out_);
+  }
+
+ private:
+  const PngByteSource& source_;
+  PngHeader header_;
+  const PngColourChunks* colours_ = nullptr;
+  bool overlap_ = false;
+  std::optional<PngPictureInPlace> in_place_;
+  PngImageData data_;
+  TBitmap32 picture_;  // for the worker's rows, when not in place
+  std::span<std::uint8_t> out_;
+  std::optional<PngFastInflater> inflater_;
+  bool run_ended_ = false;
+  bool decided_ = false;
+  // Last, so that it stops before the memory it works in goes.
+  std::optional<PngRowWorker> worker_;
+};
 
 }  // namespace
 
-std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
-                                            std::int64_t max_pixels) {
-  OneCall call;
-  if (!call.Prepare(file, max_pixels)) return std::nullopt;
-  PngImageBytes joined;
-  return call.Finish(call.collector.Joined(joined));
-}
-
-TBitmap32 DecodePngInsideFile(std::span<std::uint8_t> file, std::int64_t max_pixels) {
-  OneCall call;
-  if (!call.Prepare(file, max_pixels)) return DecodePngStreaming(file, max_pixels);
-  const std::span<const std::uint8_t> run = call.collector.JoinedInside(file);
-  if (std::optional<TBitmap32> picture = call.Finish(run)) return std::move(*picture);
-  return StreamRun(call.info, run);
+std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_pixels) {
+  FastSink sink(source);
+  PngImageInfo info;
+  try {
+    info = WalkPngChunks(source, sink, max_pixels);
+  } catch (const GiveUp&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    // Small buffers of the walk or the inflater; the reference decides without them.
+    return std::nullopt;
+  } catch (const std::system_error&) {
+    // No second thread to be had.
+    return std::nullopt;
+  } catch (const Error&) {
+    if (sink.Decided()) throw;
+    return std::nullopt;
+  }
+  if (!sink.CanAssemble(info)) return std::nullopt;
+  return sink.Assemble(info);
 }
 
 TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   StreamingSink sink;
-  const PngImageInfo info = WalkPngChunks(file, sink, max_pixels);
+  PngMemorySource source(file);
+  const PngImageInfo info = WalkPngChunks(source, sink, max_pixels);
   PngImageData data = sink.Take();
   return AssemblePicture(info, {data.bytes.get(), data.size});
 }

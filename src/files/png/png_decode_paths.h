@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "files/png/png_byte_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -18,19 +19,14 @@ namespace tarvelin {
 TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
                              std::int64_t max_pixels = kMaxPixels);
 
-// The fast way: walks all chunks first, then inflates the first run of "IDAT"
-// chunks in one call into a buffer of the exact size. Empty whenever it cannot
-// be sure to agree with DecodePngStreaming, every failure included; raises only
-// where the reference raises the same: when the stream holds the whole image data
-// but its checksum is wrong or missing, and after a successful inflate (an invalid
-// filter type, a missing palette, memory for the picture).
-std::optional<TBitmap32> DecodePngInOneCall(std::span<const std::uint8_t> file,
-                                            std::int64_t max_pixels = kMaxPixels);
-
-// The fast way for a file whose bytes may be changed: joins the "IDAT" chunks
-// inside file itself rather than in a copy, and decides every outcome as the
-// reference would, raising what it raises. file is left changed.
-TBitmap32 DecodePngInsideFile(std::span<std::uint8_t> file,
-                              std::int64_t max_pixels = kMaxPixels);
+// The fast way: walks the chunks as the reference does, inflating the first run
+// of "IDAT" chunks as it arrives with ISA-L or libdeflate (ChooseFastInflateEngine)
+// straight into the picture's own memory where the layout allows, and converts
+// the rows in place. Empty whenever it cannot be sure to agree with
+// DecodePngStreaming, every failure of the source included; raises only where the
+// reference raises the same: when the stream holds the whole image data but its
+// checksum is wrong or missing, and after a successful inflate (an invalid filter
+// type, a missing palette, memory for the picture).
+std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

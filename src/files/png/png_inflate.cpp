@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "files/png/png_inflate.h"
 
-#include <libdeflate.h>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "files/png/png_chunk_reader.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -15,22 +13,6 @@ namespace {
 
 constexpr std::size_t kFirstCapacity = std::size_t{1} << 16;
 constexpr std::size_t kSpillSize = 4096;
-constexpr std::size_t kZlibHeaderSize = 2;
-constexpr std::size_t kAdlerSize = 4;
-
-// The zlib header checks that zlib itself makes: method deflate, a window of at
-// most 32 KiB, the check bits, and no preset dictionary.
-bool IsPlainZlibHeader(std::span<const std::uint8_t> stream) {
-  if (stream.size() < kZlibHeaderSize) return false;
-  const unsigned cmf = stream[0];
-  const unsigned flg = stream[1];
-  return (cmf * 256 + flg) % 31 == 0 && (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && (flg & 0x20) == 0;
-}
-
-struct DecompressorDeleter {
-  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
-};
-
 }  // namespace
 
 PngImageBytes AllocateImageBytes(std::size_t size) {
@@ -80,27 +62,6 @@ PngImageData PngStreamInflater::Take() {
   PngImageData data{std::move(buffer_), produced_};
   capacity_ = 0;
   return data;
-}
-
-WholeInflate InflateWhole(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out) {
-  // The deflate data is inflated raw and its checksum checked here, so that a
-  // wrong or missing checksum after the whole image is told apart from other faults.
-  if (!IsPlainZlibHeader(stream)) return WholeInflate::kUndecided;
-  const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
-      libdeflate_alloc_decompressor());
-  if (!decompressor) return WholeInflate::kUndecided;
-  const std::span<const std::uint8_t> deflate = stream.subspan(kZlibHeaderSize);
-  std::size_t in_used = 0;
-  std::size_t out_made = 0;
-  const libdeflate_result result =
-      libdeflate_deflate_decompress_ex(decompressor.get(), deflate.data(), deflate.size(),
-                                       out.data(), out.size(), &in_used, &out_made);
-  if (result != LIBDEFLATE_SUCCESS || out_made != out.size()) return WholeInflate::kUndecided;
-  const std::span<const std::uint8_t> trailer = deflate.subspan(in_used);
-  if (trailer.size() < kAdlerSize) return WholeInflate::kCutBeforeChecksum;
-  return libdeflate_adler32(1, out.data(), out.size()) == ReadPngUint32(trailer.data())
-             ? WholeInflate::kDone
-             : WholeInflate::kBadChecksum;
 }
 
 }  // namespace tarvelin

@@ -61,16 +61,4 @@ class PngStreamInflater {
   PngImageBytes buffer_;
 };
 
-// How a one-call inflate of a whole stream went.
-enum class WholeInflate {
-  kDone,               // exactly out.size() bytes, valid to the checksum
-  kBadChecksum,        // exactly out.size() bytes, then a checksum that does not match them
-  kCutBeforeChecksum,  // exactly out.size() bytes, then the stream ends before its checksum
-  kUndecided,          // anything else: invalid data, too little or too much of it
-};
-
-// Inflates a whole zlib stream into out in one call. out holds the inflated bytes
-// unless the result is kUndecided.
-WholeInflate InflateWhole(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out);
-
 }  // namespace tarvelin

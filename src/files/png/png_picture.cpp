@@ -12,8 +12,11 @@ namespace tarvelin {
 
 namespace {
 
+// Before each row asks ready(end), end the offset just past the row in data, and
+// stops where it returns false.
+template <typename Ready>
 void AssembleRows(const PngHeader& header, const PngPixelConverter& converter, std::uint8_t* data,
-                  TBitmap32& picture) {
+                  TBitmap32& picture, Ready ready) {
   const std::size_t stride = header.FilterStride();
   std::vector<TColor32> pass_row;
   std::uint8_t* next = data;
@@ -22,6 +25,7 @@ void AssembleRows(const PngHeader& header, const PngPixelConverter& converter, s
     const std::uint8_t* previous = nullptr;
     for (int j = 0; j < pass.height; ++j) {
       std::uint8_t* row = next + 1;
+      if (!ready(static_cast<std::size_t>(row + row_bytes - data))) return;
       UnfilterRow(next[0], row, previous, row_bytes, stride);
       const int y = pass.y0 + j * pass.dy;
       if (pass.dx == 1) {
@@ -38,13 +42,21 @@ void AssembleRows(const PngHeader& header, const PngPixelConverter& converter, s
   }
 }
 
+bool Always(std::size_t) { return true; }
+
 }  // namespace
+
+void AssemblePictureRows(const PngHeader& header, const PngPixelConverter& converter,
+                         std::uint8_t* data, TBitmap32& picture,
+                         const std::function<bool(std::size_t)>& ready) {
+  AssembleRows(header, converter, data, picture, ready);
+}
 
 TBitmap32 AssemblePicture(const PngImageInfo& info, std::span<std::uint8_t> data) {
   const PngHeader& header = info.header;
   const PngPixelConverter converter(header, info.colours);
   TBitmap32 picture(header.width, header.height);
-  AssembleRows(header, converter, data.data(), picture);
+  AssembleRows(header, converter, data.data(), picture, Always);
   return picture;
 }
 
@@ -70,7 +82,7 @@ std::optional<PngPictureInPlace> PreparePictureInPlace(const PngHeader& header) 
 
 TBitmap32 AssemblePictureInPlace(const PngImageInfo& info, PngPictureInPlace prepared) {
   const PngPixelConverter converter(info.header, info.colours);
-  AssembleRows(info.header, converter, prepared.data.data(), prepared.picture);
+  AssembleRows(info.header, converter, prepared.data.data(), prepared.picture, Always);
   return std::move(prepared.picture);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -17,6 +18,14 @@ namespace tarvelin {
 // the unsupported image error for an invalid filter type, and the errors of
 // TBitmap32::SetSize.
 TBitmap32 AssemblePicture(const PngImageInfo& info, std::span<std::uint8_t> data);
+
+// The rows of AssemblePicture into picture, sized to header, with converter:
+// before each row calls ready(end), end the offset just past the row in data,
+// and stops where it returns false. Raises the unsupported image error for an
+// invalid filter type.
+void AssemblePictureRows(const PngHeader& header, const PngPixelConverter& converter,
+                         std::uint8_t* data, TBitmap32& picture,
+                         const std::function<bool(std::size_t)>& ready);
 
 // A picture whose own buffer has room for the image data, placed so that the
 // picture can be built in the same memory; saves a second image-sized buffer.

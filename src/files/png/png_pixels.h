@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "colour/colour32.h"
 #include "files/png/png_gamma.h"
@@ -13,11 +14,13 @@
 namespace tarvelin {
 
 // The chunks that decide the colours, as the chunk walk found them (the last of
-// each kind counts). The spans point into the file.
+// each kind counts).
 struct PngColourChunks {
-  std::optional<std::span<const std::uint8_t>> palette;       // "PLTE", 3 bytes a colour
-  std::optional<std::span<const std::uint8_t>> transparency;  // "tRNS"
-  std::uint32_t gamma = 0;                                    // "gAMA"; 0 when absent
+  std::optional<std::vector<std::uint8_t>> palette;       // "PLTE", 3 bytes a colour
+  std::optional<std::vector<std::uint8_t>> transparency;  // "tRNS"
+  std::uint32_t gamma = 0;                                // "gAMA"; 0 when absent
+
+  bool operator==(const PngColourChunks&) const = default;
 };
 
 // Turns unfiltered rows of image data into pixels: 16-bit samples reduced to

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
+#include "base/file_bytes.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -13,22 +13,32 @@ namespace tarvelin {
 // How a PNG is read. The streaming path (png_decode_paths.h) walks the chunks
 // in order, checks every CRC and inflates the "IDAT" data with zlib as it
 // arrives, row by row: it is the reference and decides every outcome, every
-// error message included. Most files are valid, so a second, one-call path
-// goes first: it checks the chunk structure, inflates all image data with
-// libdeflate in a single call straight into the output bitmap's own memory
-// and converts the rows in place. It gives up (and the streaming path runs)
-// whenever it cannot be sure to agree, so it never changes a result, only the
-// time: about half of libpng's on large images (bench/decode_bench.cpp,
-// `make bench`), which is what the second inflate library is there for.
+// error message included. Most files are valid, so a fast path goes first: the
+// same walk, inflating the image data as it arrives with ISA-L (or, for data
+// that compresses far and is in memory anyway, with libdeflate in one call)
+// straight into the output bitmap's own memory, and converting the rows in
+// place, for a large image on a second thread while it inflates. It can read
+// the file in pieces, so a file is never held whole beside its picture. It
+// gives up (and the streaming path runs) whenever it cannot be sure to agree,
+// so it never changes a result, only the time: well under half of libpng's on
+// large images (bench/decode_bench.cpp, `make bench`), which is what the other
+// inflate libraries and the thread are there for.
 
 // Decodes a whole PNG file held in memory, drawn over opaque white: every pixel
 // of the result has alpha 255. Raises Error with the user-visible message on
 // failure, the size error of CheckImageSize for an image beyond max_pixels.
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
 
-// As DecodePng, for a file handed over: its own memory holds the joined image
-// data, so a file of many "IDAT" chunks costs no second copy of them.
-TBitmap32 DecodePng(std::vector<std::uint8_t>&& file, std::int64_t max_pixels = kMaxPixels);
+// The pieces ReadPngFile reads a file in.
+inline constexpr std::size_t kPngFilePieceSize = std::size_t{256} << 10;
+
+// As DecodePng for the bytes of file, reading them in pieces of piece_size bytes
+// (piece_size > 0), so that little memory beyond the picture's is taken; reads the
+// file whole, within max_file_bytes, only where the fast path gives up. Raises what
+// DecodePng raises for the file's bytes, and what FileBytes::ReadAll raises.
+TBitmap32 ReadPngFile(const FileBytes& file, std::uint64_t max_file_bytes,
+                      std::int64_t max_pixels = kMaxPixels,
+                      std::size_t piece_size = kPngFilePieceSize);
 
 // The start of a PNG file that CheckPngStart looks at: the signature and an
 // "IHDR" chunk of the standard length.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,9 +64,10 @@ void UnfilterPaeth(std::uint8_t* row, const std::uint8_t* previous, std::size_t 
 }
 
 #if defined(__SSE2__)
-// Three- and four-byte pixels (8-bit RGB and RGBA, the common large images) are
-// unfiltered a pixel at a time in vector lanes: every byte of a pixel depends on
-// the pixel to its left, so that is as wide as the work goes.
+// Pixels of three to eight bytes (8- and 16-bit RGB and RGBA, the common large
+// images) are unfiltered a pixel at a time in vector lanes: every byte of a pixel
+// depends on the pixel to its left, so that is as wide as the work goes.
+
 // Loads go through a register: a copy of the bytes through memory would stall
 // every pixel on store forwarding. Each loads a pixel into the low lanes.
 struct LoadFour {
@@ -82,29 +84,56 @@ struct LoadThree {
   }
 };
 
+struct LoadEight {
+  __m128i operator()(const std::uint8_t* p) const {
+    std::int64_t v;
+    std::memcpy(&v, p, 8);
+    return _mm_cvtsi64_si128(v);
+  }
+};
+
+struct LoadSix {
+  __m128i operator()(const std::uint8_t* p) const {
+    std::uint32_t low;
+    std::uint16_t high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + 4, 2);
+    return _mm_cvtsi64_si128(static_cast<std::int64_t>(low | std::uint64_t{high} << 32));
+  }
+};
+
 template <int kStride>
 void StorePixel(std::uint8_t* p, __m128i pixel) {
-  const std::int32_t v = _mm_cvtsi128_si32(pixel);
-  if constexpr (kStride == 4) {
-    std::memcpy(p, &v, 4);
+  if constexpr (kStride <= 4) {
+    const std::int32_t v = _mm_cvtsi128_si32(pixel);
+    if constexpr (kStride == 4) {
+      std::memcpy(p, &v, 4);
+    } else {
+      const std::uint16_t low = static_cast<std::uint16_t>(v);
+      std::memcpy(p, &low, 2);
+      p[2] = static_cast<std::uint8_t>(v >> 16);
+    }
   } else {
-    const std::uint16_t low = static_cast<std::uint16_t>(v);
-    std::memcpy(p, &low, 2);
-    p[2] = static_cast<std::uint8_t>(v >> 16);
+    const std::int64_t v = _mm_cvtsi128_si64(pixel);
+    std::memcpy(p, &v, kStride);
   }
 }
 
 // Calls step(i, load) for each whole pixel of a row of size bytes, i its first
-// byte, with a load for it. Three-byte pixels take four-byte loads too, whose
-// last byte lands in a lane of its own and goes nowhere, but for the last pixel,
-// whose fourth byte may lie past the row: put together byte by byte, a pixel
-// costs twice the steps.
+// byte, with a load for it. Three- and six-byte pixels take four- and eight-byte
+// loads too, whose extra bytes land in lanes of their own and go nowhere, but for
+// the last pixel, whose extra bytes may lie past the row: put together piece by
+// piece, a pixel costs twice the steps.
 template <int kStride, typename Step>
 void ForEachPixel(std::size_t size, Step step) {
+  using WideLoad = std::conditional_t<(kStride <= 4), LoadFour, LoadEight>;
+  constexpr std::size_t kLoadSize = kStride <= 4 ? 4 : 8;
   std::size_t i = 0;
-  for (; i + 4 <= size; i += kStride) step(i, LoadFour{});
+  for (; i + kLoadSize <= size; i += kStride) step(i, WideLoad{});
   if constexpr (kStride == 3) {
     if (i + 3 <= size) step(i, LoadThree{});
+  } else if constexpr (kStride == 6) {
+    if (i + 6 <= size) step(i, LoadSix{});
   }
 }
 
@@ -160,25 +189,38 @@ void UnfilterPaethPixels(std::uint8_t* row, const std::uint8_t* previous, std::s
   });
 }
 
-// Returns whether the row was done here.
-bool UnfilterPixels(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* previous,
-                    std::size_t size, std::size_t stride) {
-  if (stride != 3 && stride != 4) return false;
-  const bool wide = stride == 4;
+template <int kStride>
+bool UnfilterPixelsOf(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* previous,
+                      std::size_t size) {
   switch (filter) {
     case kSub:
-      wide ? UnfilterSubPixels<4>(row, size) : UnfilterSubPixels<3>(row, size);
+      UnfilterSubPixels<kStride>(row, size);
       return true;
     case kAverage:
       if (previous == nullptr) return false;
-      wide ? UnfilterAveragePixels<4>(row, previous, size)
-           : UnfilterAveragePixels<3>(row, previous, size);
+      UnfilterAveragePixels<kStride>(row, previous, size);
       return true;
     case kPaeth:
       if (previous == nullptr) return false;
-      wide ? UnfilterPaethPixels<4>(row, previous, size)
-           : UnfilterPaethPixels<3>(row, previous, size);
+      UnfilterPaethPixels<kStride>(row, previous, size);
       return true;
+    default:
+      return false;
+  }
+}
+
+// Returns whether the row was done here.
+bool UnfilterPixels(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* previous,
+                    std::size_t size, std::size_t stride) {
+  switch (stride) {
+    case 3:
+      return UnfilterPixelsOf<3>(filter, row, previous, size);
+    case 4:
+      return UnfilterPixelsOf<4>(filter, row, previous, size);
+    case 6:
+      return UnfilterPixelsOf<6>(filter, row, previous, size);
+    case 8:
+      return UnfilterPixelsOf<8>(filter, row, previous, size);
     default:
       return false;
   }

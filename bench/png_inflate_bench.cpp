@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The PNG reader's choice of inflate library: each benchmark image's "IDAT" run
+// inflated with ISA-L and with libdeflate, chunk by chunk as the reader does, and
+// with the engine the reader picks from the compressed-to-raw ratio (the row's
+// name) for a file in memory; "ours÷fastest" is 1.00 where the choice is right.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_images.h"
+#include "files/png/png_chunk_reader.h"
+#include "files/png/png_fast_inflate.h"
+#include "image/large_buffer.h"
+#include "reader_table.h"
+
+namespace tarvelin {
+namespace {
+
+using bench::Art;
+using bench::Bytes;
+using bench::PngLayout;
+
+struct Stream {
+  std::vector<std::span<const std::uint8_t>> pieces;  // the "IDAT" chunks' data
+  std::size_t raw_size = 0;
+  std::size_t file_size = 0;
+};
+
+Stream ReadStream(const Bytes& file) {
+  Stream stream;
+  stream.file_size = file.size();
+  Bytes joined;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::uint32_t length = ReadPngUint32(&file[at]);
+    if (ReadPngUint32(&file[at + 4]) == kChunkIdat) {
+      stream.pieces.emplace_back(&file[at + 8], length);
+      joined.insert(joined.end(), &file[at + 8], &file[at + 8] + length);
+    }
+    at += 12 + std::size_t{length};
+  }
+  // The raw size, from zlib.
+  z_stream z{};
+  inflateInit(&z);
+  std::vector<std::uint8_t> out(1 << 20);
+  z.next_in = joined.data();
+  z.avail_in = static_cast<uInt>(joined.size());
+  int result = Z_OK;
+  while (result == Z_OK) {
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    result = inflate(&z, Z_NO_FLUSH);
+  }
+  stream.raw_size = z.total_out;
+  inflateEnd(&z);
+  return stream;
+}
+
+bool Inflate(const Stream& stream, FastInflateEngine engine, std::uint8_t* out) {
+  PngFastInflater inflater({out, stream.raw_size}, engine);
+  for (const auto& piece : stream.pieces) inflater.Feed(piece);
+  return inflater.Finish() == FastInflate::kDone;
+}
+
+void RegisterAll(ReaderTableReporter::Placement& table) {
+  const struct {
+    const char* name;
+    PngLayout layout;
+  } pngs[] = {
+      {"rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
+      {"rgb 4096", {4096, 4096, PNG_COLOR_TYPE_RGB, 8, false}},
+      {"palette 4096", {4096, 4096, PNG_COLOR_TYPE_PALETTE, 8, false}},
+      {"rgba 16-bit 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 16, false}},
+      {"rgba interlaced 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}},
+      {"rgb photo 2048", {2048, 2048, PNG_COLOR_TYPE_RGB, 8, false, Art::kPhoto}},
+      {"rgba flat art 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kFlat}},
+      {"rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kItem}},
+  };
+  for (const auto& png : pngs) {
+    const auto file = std::make_shared<const Bytes>(EncodePng(png.layout));
+    const auto stream = std::make_shared<const Stream>(ReadStream(*file));
+    char row[64];
+    std::snprintf(row, sizeof row, "%s (%.3f)", png.name,
+                  static_cast<double>(stream->file_size) / static_cast<double>(stream->raw_size));
+    const FastInflateEngine chosen =
+        ChooseFastInflateEngine(stream->file_size, stream->raw_size, /*in_memory=*/true);
+    const struct {
+      const char* column;
+      FastInflateEngine engine;
+    } engines[] = {{"ours", chosen},
+                   {"isal", FastInflateEngine::kIsal},
+                   {"libdeflate", FastInflateEngine::kLibdeflate}};
+    for (const auto& e : engines) {
+      const std::string name = std::string("inflate | ") + row + " | " + e.column;
+      benchmark::RegisterBenchmark(name.c_str(), [file, stream,
+                                                  engine = e.engine](benchmark::State& state) {
+        const std::unique_ptr<std::uint8_t[], FreeLargeBuffer> out(
+            static_cast<std::uint8_t*>(AllocateLargeBuffer(stream->raw_size)));
+        for (auto _ : state) {
+          if (!Inflate(*stream, engine, out.get())) {
+            state.SkipWithError("the stream did not inflate");
+            return;
+          }
+        }
+      })->Unit(benchmark::kMillisecond);
+      table.push_back({name, {"inflate", row, e.column}});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  tarvelin::ReaderTableReporter::Placement placement;
+  tarvelin::RegisterAll(placement);
+  tarvelin::ReaderTableReporter table(
+      {{"inflate", {"ours", "isal", "libdeflate", "floor"}}}, placement,
+      "the PNG reader's inflate (compressed ÷ raw size): milliseconds, median of the repetitions "
+      "(± coefficient of variation)");
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  return 0;
+}

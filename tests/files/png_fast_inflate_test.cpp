@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The fast path's inflater with each engine: what it makes of a stream decides
+// whether the reader trusts it, so every outcome is held to what zlib finds.
+#include "files/png/png_fast_inflate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "files/png_test_file.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::Bytes;
+
+Bytes SomeData() {
+  Bytes data(50000);
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    data[i] = static_cast<std::uint8_t>((i * 7) % 251 ^ (i >> 9));
+  }
+  return data;
+}
+
+TEST(PngFastInflateTest, EachEngineTellsTheStreamsOutcomes) {
+  const Bytes data = SomeData();
+  const Bytes stream = testing::Zlib(data);
+  auto changed = [&stream](auto change) {
+    Bytes s = stream;
+    change(s);
+    return s;
+  };
+  const struct {
+    const char* name;
+    Bytes stream;
+    std::size_t out_size;
+    FastInflate expected;
+  } cases[] = {
+      {"whole", stream, data.size(), FastInflate::kDone},
+      {"bytes after the stream", changed([](Bytes& s) {
+         s.insert(s.end(), {1, 2, 3});
+       }),
+       data.size(), FastInflate::kDone},
+      {"bad checksum", changed([](Bytes& s) { s.back() ^= 1; }), data.size(),
+       FastInflate::kBadChecksum},
+      {"cut inside the checksum", changed([](Bytes& s) { s.resize(s.size() - 3); }), data.size(),
+       FastInflate::kCutBeforeChecksum},
+      {"cut before the checksum", changed([](Bytes& s) { s.resize(s.size() - 4); }), data.size(),
+       FastInflate::kCutBeforeChecksum},
+      {"cut inside the data", changed([](Bytes& s) { s.resize(s.size() / 2); }), data.size(),
+       FastInflate::kUndecided},
+      {"more data than the image", stream, data.size() - 1, FastInflate::kUndecided},
+      {"less data than the image", stream, data.size() + 1, FastInflate::kUndecided},
+      {"preset dictionary", changed([](Bytes& s) { s[1] = 0xBB; }), data.size(),
+       FastInflate::kUndecided},
+      {"method other than deflate", changed([](Bytes& s) { s[0] = 0x79; }), data.size(),
+       FastInflate::kUndecided},
+      {"invalid deflate data", changed([](Bytes& s) { std::fill(s.begin() + 2, s.end(), 0xFF); }),
+       data.size(), FastInflate::kUndecided},
+      {"header only", Bytes(stream.begin(), stream.begin() + 2), data.size(),
+       FastInflate::kUndecided},
+  };
+  for (const auto& c : cases) {
+    for (const FastInflateEngine engine :
+         {FastInflateEngine::kIsal, FastInflateEngine::kLibdeflate}) {
+      for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << (engine == FastInflateEngine::kIsal ? ", ISA-L" : ", libdeflate")
+                     << ", pieces of " << piece_size);
+        // Room past out shows any write outside it.
+        Bytes buffer(c.out_size + 64, 0xA5);
+        PngFastInflater inflater({buffer.data(), c.out_size}, engine);
+        for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
+          const std::size_t size = std::min(piece_size, c.stream.size() - at);
+          if (!inflater.Feed({c.stream.data() + at, size})) break;
+        }
+        EXPECT_EQ(inflater.Finish(), c.expected);
+        if (c.expected == FastInflate::kDone) {
+          EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+        }
+        EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
+      }
+    }
+  }
+}
+
+TEST(PngFastInflateTest, LibdeflateOnlyForDataInMemoryThatCompressesFar) {
+  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true), FastInflateEngine::kLibdeflate);
+  EXPECT_EQ(ChooseFastInflateEngine(60000, 100000, true), FastInflateEngine::kIsal);
+  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, false), FastInflateEngine::kIsal);
+}
+
+}  // namespace
+}  // namespace tarvelin
