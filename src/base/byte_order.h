@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -10,17 +12,29 @@ namespace tarvelin {
 // Little-endian integers, the byte order of every file the program reads or
 // writes. The readers take a span and an offset; the caller checks the bounds.
 
+// On a little-endian processor each is one plain load; the compiler does not
+// always see that in the shifts.
+template <typename Word>
+Word ReadWordLe(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  Word word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
+  } else {
+    for (unsigned i = 0; i < sizeof word; ++i) word |= Word{bytes[offset + i]} << (8 * i);
+  }
+  return word;
+}
+
 inline std::uint16_t ReadUint16Le(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  return ReadWordLe<std::uint16_t>(bytes, offset);
 }
 
 inline std::uint32_t ReadUint32Le(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  return bytes[offset] | (std::uint32_t{bytes[offset + 1]} << 8) |
-         (std::uint32_t{bytes[offset + 2]} << 16) | (std::uint32_t{bytes[offset + 3]} << 24);
+  return ReadWordLe<std::uint32_t>(bytes, offset);
 }
 
 inline std::uint64_t ReadUint64Le(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  return ReadUint32Le(bytes, offset) | (std::uint64_t{ReadUint32Le(bytes, offset + 4)} << 32);
+  return ReadWordLe<std::uint64_t>(bytes, offset);
 }
 
 inline void PutUint16Le(std::uint8_t* at, std::uint16_t value) {

@@ -20,14 +20,7 @@ constexpr unsigned kWordPlaces = 16;
 
 // Byte i of a word is the byte at + i, whatever the processor's byte order;
 // on a little-endian one that is a plain load and store.
-inline std::uint64_t LoadWord(const std::uint8_t* at) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    return word;
-  }
-  return ReadUint64Le({at, 8}, 0);
-}
+inline std::uint64_t LoadWord(const std::uint8_t* at) { return ReadUint64Le({at, 8}, 0); }
 
 inline void StoreWord(std::uint8_t* at, std::uint64_t word) {
   if constexpr (std::endian::native == std::endian::little) {
