@@ -20,18 +20,14 @@ struct RankWalk {
   // after them keep the walk's loads within the list as values leave it.
   std::array<std::uint8_t, 256 + 64> list{};
   unsigned size = 0;
-  // For each value, the next of its rank bytes and the end of its block.
-  std::array<const std::uint8_t*, 256> next_rank{};
-  std::array<const std::uint8_t*, 256> block_end{};
+  // For each value, the next of its ranks: its rank bytes widened, each
+  // value's followed by kGone, so that reading one needs no check for the end.
+  std::array<const std::uint16_t*, 256> next_rank{};
   // For each value in the list, the rank it takes when it is next in front.
   std::array<std::uint16_t, 256> rank_ahead{};
 
-  // Reads value's next rank byte into rank_ahead and returns it.
-  std::uint16_t ReadAhead(std::uint8_t value) {
-    const std::uint16_t rank = next_rank[value] < block_end[value] ? *next_rank[value]++ : kGone;
-    rank_ahead[value] = rank;
-    return rank;
-  }
+  // Reads value's next rank into rank_ahead and returns it.
+  std::uint16_t ReadAhead(std::uint8_t value) { return rank_ahead[value] = *next_rank[value]++; }
 };
 
 // Walks out.size() steps, each writing the value in front and moving it back

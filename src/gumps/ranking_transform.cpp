@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "base/byte_order.h"
@@ -58,6 +59,11 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   const std::uint8_t* ranks = stream + kCountBytes;
   RankWalk walk;
   walk.size = static_cast<unsigned>(distinct);
+  // Each block but its start position, and kGone after it: as many as the
+  // output has bytes.
+  const auto widened =
+      std::make_unique_for_overwrite<std::uint16_t[]>(static_cast<std::size_t>(total));
+  std::uint16_t* wide = widened.get();
   std::array<bool, 256> placed{};
   for (int i = 0; i < distinct; ++i) {
     const std::uint8_t value = by_count[i];
@@ -68,9 +74,10 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
     }
     placed[position] = true;
     walk.list[position] = value;
-    walk.next_rank[value] = ranks + 1;
+    walk.next_rank[value] = wide;
+    wide = std::copy(ranks + 1, ranks + counts[value], wide);
+    *wide++ = RankWalk::kGone;
     ranks += counts[value];
-    walk.block_end[value] = ranks;
   }
   for (int i = 0; i < distinct; ++i) walk.ReadAhead(by_count[i]);
 
