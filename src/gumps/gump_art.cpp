@@ -1,21 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/gump_art.h"
 
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "base/error.h"
 #include "gumps/client_folder.h"
 #include "gumps/gump_file.h"
 #include "gumps/mul_index.h"
+#include "gumps/row_thread.h"
 #include "gumps/stored_gump.h"
 #include "gumps/uop_hash.h"
 #include "gumps/uop_index.h"
 
 namespace tarvelin {
 
+// The second thread of a UOP container's reads, started by the first read that
+// can use it, so that opening costs no thread.
+struct RowThreads {
+  std::once_flag started;
+  std::unique_ptr<RowThread> thread;
+
+  // The thread, taken for this caller; null while another read has it, or
+  // when no thread can be started (the read goes on without it).
+  RowThread* Take() {
+    try {
+      std::call_once(started, [this] { thread = std::make_unique<RowThread>(); });
+    } catch (const std::system_error&) {
+      return nullptr;
+    }
+    return thread->TryAcquire() ? thread.get() : nullptr;
+  }
+};
+
+namespace {
+
+// Gives a taken RowThread back when the read ends.
+struct RowThreadTaken {
+  RowThread* thread;
+  ~RowThreadTaken() {
+    if (thread) thread->Release();
+  }
+};
+
+}  // namespace
+
 GumpArt::GumpArt(std::unique_ptr<GumpFile> art, std::unique_ptr<GumpFile> idx,
                  std::unique_ptr<UopIndex> uop)
-    : art_(std::move(art)), idx_(std::move(idx)), uop_(std::move(uop)) {}
+    : art_(std::move(art)),
+      idx_(std::move(idx)),
+      uop_(std::move(uop)),
+      row_threads_(uop_ ? std::make_unique<RowThreads>() : nullptr) {}
 
 GumpArt::GumpArt(GumpArt&&) noexcept = default;
 GumpArt& GumpArt::operator=(GumpArt&&) noexcept = default;
@@ -53,20 +90,27 @@ std::optional<GumpLocation> GumpArt::Locate(std::int32_t id) const {
 
 bool GumpArt::HasGump(std::int32_t id) const { return Locate(id).has_value(); }
 
-StoredGump GumpArt::ReadStored(std::int32_t id) const {
+GumpLocation GumpArt::LocateOrRaise(std::int32_t id) const {
   const std::optional<GumpLocation> location = Locate(id);
   if (!location) {
     throw Error("The gump art file \"" + ArtPath() + "\" holds no gump " + std::to_string(id));
   }
-  return ReadStoredGump(*art_, *location, {ArtPath(), id});
+  return *location;
 }
 
 GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
-  return ReadStored(id).Words({ArtPath(), id});
+  const GumpSource source{ArtPath(), id};
+  return ReadStoredGump(*art_, LocateOrRaise(id), source).Words(source);
 }
 
 TBitmap32 GumpArt::ReadGump(std::int32_t id, const GameHue* hue) const {
-  return ReadStored(id).Bitmap(hue, {ArtPath(), id});
+  const GumpLocation location = LocateOrRaise(id);
+  const RowThreadTaken taken{row_threads_ &&
+                                     location.compression ==
+                                         static_cast<std::int32_t>(GumpCompression::kZlibRanked)
+                                 ? row_threads_->Take()
+                                 : nullptr};
+  return ReadGumpBitmap(*art_, location, hue, {ArtPath(), id}, taken.thread);
 }
 
 }  // namespace tarvelin

@@ -16,6 +16,7 @@ namespace tarvelin {
 class GumpFile;
 class UopIndex;
 struct StoredGump;
+struct RowThreads;
 
 // The gump art of a game client: gumps by id, read from the art file on demand.
 // Opening reads only the index; each gump read reads that gump's bytes alone.
@@ -56,18 +57,22 @@ class GumpArt {
   GumpWords ReadGumpWords(std::int32_t id) const;
 
   // Gump id as the game draws it, under hue when one is given (GumpBitmap of
-  // its words). Raises as ReadGumpWords.
+  // its words). Raises as ReadGumpWords. The rows of a UOP container's
+  // compression-3 gump are decoded on a second thread, started by the first
+  // such read, while the first undoes the transform, when no other read has
+  // that thread at the time.
   TBitmap32 ReadGump(std::int32_t id, const GameHue* hue = nullptr) const;
 
  private:
   GumpArt(std::unique_ptr<GumpFile> art, std::unique_ptr<GumpFile> idx,
           std::unique_ptr<UopIndex> uop);
   std::optional<GumpLocation> Locate(std::int32_t id) const;
-  StoredGump ReadStored(std::int32_t id) const;
+  GumpLocation LocateOrRaise(std::int32_t id) const;
 
   std::unique_ptr<GumpFile> art_;
-  std::unique_ptr<GumpFile> idx_;  // gumpidx.mul; null for a UOP container
-  std::unique_ptr<UopIndex> uop_;  // null for gumpidx.mul and gumpart.mul
+  std::unique_ptr<GumpFile> idx_;            // gumpidx.mul; null for a UOP container
+  std::unique_ptr<UopIndex> uop_;            // null for gumpidx.mul and gumpart.mul
+  std::unique_ptr<RowThreads> row_threads_;  // null for gumpidx.mul and gumpart.mul
 };
 
 }  // namespace tarvelin

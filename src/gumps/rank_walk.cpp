@@ -10,6 +10,10 @@ namespace tarvelin {
 
 namespace {
 
+// The output is told to a WalkProgress in pieces of this many bytes: a reader
+// of it waits a few microseconds at most, and the walk rarely stops to tell.
+constexpr std::size_t kPiece = 2048;
+
 [[noreturn]] void ThrowRankOutside(unsigned rank, unsigned size, const GumpSource& source) {
   throw GumpError(source, "has a ranking transform rank " + std::to_string(rank) +
                               " outside its list of " + std::to_string(size) + " values");
@@ -81,52 +85,59 @@ constexpr Permute kOneOn = [] {
 
 // The walks take their own copy of the walk: stores of output bytes cannot
 // alias a local copy, so its tables need not be read again after each.
-void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& source) {
+void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& source,
+                 WalkProgress* progress) {
   unsigned size = walk.size;
   std::uint64_t lo = LoadWord(walk.list.data());
   std::uint64_t hi = LoadWord(walk.list.data() + 8);
   std::uint8_t* rest = walk.list.data() + kWordPlaces;
   unsigned rank = walk.rank_ahead[lo & 0xFF];
-  for (std::uint8_t& byte : out) {
-    const auto value = static_cast<std::uint8_t>(lo);
-    byte = value;
-    // Unless the value comes again at once, the next in front is the one
-    // behind it now: its rank is fetched while this move is made.
-    const unsigned behind_rank = walk.rank_ahead[lo >> 8 & 0xFF];
-    const std::uint64_t down_lo = lo >> 8 | hi << 56;
-    const std::uint64_t down_hi = hi >> 8;
-    if (rank == RankWalk::kGone) {
-      --size;
-      lo = down_lo;
-      hi = down_hi | std::uint64_t{*rest++} << 56;
+  for (std::size_t done = 0; done < out.size();) {
+    const std::size_t end = std::min(done + kPiece, out.size());
+    for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      const auto value = static_cast<std::uint8_t>(lo);
+      byte = value;
+      // Unless the value comes again at once, the next in front is the one
+      // behind it now: its rank is fetched while this move is made.
+      const unsigned behind_rank = walk.rank_ahead[lo >> 8 & 0xFF];
+      const std::uint64_t down_lo = lo >> 8 | hi << 56;
+      const std::uint64_t down_hi = hi >> 8;
+      if (rank == RankWalk::kGone) {
+        --size;
+        lo = down_lo;
+        hi = down_hi | std::uint64_t{*rest++} << 56;
+        rank = behind_rank;
+        continue;
+      }
+      if (rank >= size) ThrowRankOutside(rank, size, source);
+      const unsigned next = walk.ReadAhead(value);
+      if (rank == 0) {
+        // The value comes again at once: the list stays as it is.
+        rank = next;
+        continue;
+      }
+      if (rank < kWordPlaces) {
+        const PlaceMasks& masks = kPlaceMasks[rank];
+        const std::uint64_t placed = std::uint64_t{value} << (8 * (rank % 8));
+        lo = (down_lo & masks.before[0]) | (placed & masks.at[0]) | (lo & masks.after[0]);
+        hi = (down_hi & masks.before[1]) | (placed & masks.at[1]) | (hi & masks.after[1]);
+      } else {
+        lo = down_lo;
+        hi = down_hi | std::uint64_t{rest[0]} << 56;
+        TakeFrontAndPut(rest, rank - kWordPlaces, value);
+      }
       rank = behind_rank;
-      continue;
     }
-    if (rank >= size) ThrowRankOutside(rank, size, source);
-    const unsigned next = walk.ReadAhead(value);
-    if (rank == 0) {
-      // The value comes again at once: the list stays as it is.
-      rank = next;
-      continue;
-    }
-    if (rank < kWordPlaces) {
-      const PlaceMasks& masks = kPlaceMasks[rank];
-      const std::uint64_t placed = std::uint64_t{value} << (8 * (rank % 8));
-      lo = (down_lo & masks.before[0]) | (placed & masks.at[0]) | (lo & masks.after[0]);
-      hi = (down_hi & masks.before[1]) | (placed & masks.at[1]) | (hi & masks.after[1]);
-    } else {
-      lo = down_lo;
-      hi = down_hi | std::uint64_t{rest[0]} << 56;
-      TakeFrontAndPut(rest, rank - kWordPlaces, value);
-    }
-    rank = behind_rank;
+    done = end;
+    if (progress) progress->Written(done);
   }
 }
 
 #ifdef TARVELIN_BYTE_SHUFFLES
 
 TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::uint8_t> out,
-                                                  const GumpSource& source) {
+                                                  const GumpSource& source,
+                                                  WalkProgress* progress) {
   unsigned size = walk.size;
   __m128i lanes[kLanes];
   for (unsigned k = 0; k < kLanes; ++k) {
@@ -134,45 +145,50 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
   }
   std::uint8_t* rest = walk.list.data() + kLanePlaces;
   unsigned rank = walk.rank_ahead[walk.list[0]];
-  for (std::uint8_t& byte : out) {
-    const auto front = static_cast<unsigned>(_mm_cvtsi128_si32(lanes[0]));
-    const auto value = static_cast<std::uint8_t>(front);
-    byte = value;
-    const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
-    if (rank == 0) {
-      rank = walk.ReadAhead(value);
-      continue;
-    }
-    if (rank < kLanePlaces && rank < size) {
-      walk.ReadAhead(value);
-      const LaneShuffles& shuffles = kLaneShuffles[rank];
-      const __m128i first = lanes[0];
-      for (unsigned k = 0; k < kLanes; ++k) {
-        __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
-        if (k + 1 < kLanes) {
-          moved =
-              _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
+  for (std::size_t done = 0; done < out.size();) {
+    const std::size_t end = std::min(done + kPiece, out.size());
+    for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      const auto front = static_cast<unsigned>(_mm_cvtsi128_si32(lanes[0]));
+      const auto value = static_cast<std::uint8_t>(front);
+      byte = value;
+      const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
+      if (rank == 0) {
+        rank = walk.ReadAhead(value);
+        continue;
+      }
+      if (rank < kLanePlaces && rank < size) {
+        walk.ReadAhead(value);
+        const LaneShuffles& shuffles = kLaneShuffles[rank];
+        const __m128i first = lanes[0];
+        for (unsigned k = 0; k < kLanes; ++k) {
+          __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
+          if (k + 1 < kLanes) {
+            moved =
+                _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
+          }
+          if (k > 0)
+            moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
+          lanes[k] = moved;
         }
-        if (k > 0)
-          moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
-        lanes[k] = moved;
+        rank = behind_rank;
+        continue;
+      }
+      if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
+      const __m128i last = _mm_cvtsi32_si128(rest[0]);
+      for (unsigned k = 0; k < kLanes; ++k) {
+        lanes[k] = _mm_alignr_epi8(k + 1 < kLanes ? lanes[k + 1] : last, lanes[k], 1);
+      }
+      if (rank == RankWalk::kGone) {
+        --size;
+        ++rest;
+      } else {
+        walk.ReadAhead(value);
+        TakeFrontAndPut(rest, rank - kLanePlaces, value);
       }
       rank = behind_rank;
-      continue;
     }
-    if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
-    const __m128i last = _mm_cvtsi32_si128(rest[0]);
-    for (unsigned k = 0; k < kLanes; ++k) {
-      lanes[k] = _mm_alignr_epi8(k + 1 < kLanes ? lanes[k + 1] : last, lanes[k], 1);
-    }
-    if (rank == RankWalk::kGone) {
-      --size;
-      ++rest;
-    } else {
-      walk.ReadAhead(value);
-      TakeFrontAndPut(rest, rank - kLanePlaces, value);
-    }
-    rank = behind_rank;
+    done = end;
+    if (progress) progress->Written(done);
   }
 }
 
@@ -183,7 +199,8 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 // list before the move that puts that value there: the step need not wait for
 // the permute to learn who comes next.
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
-                                                  const GumpSource& source) {
+                                                  const GumpSource& source,
+                                                  WalkProgress* progress) {
   unsigned size = walk.size;
   alignas(64) std::array<std::uint8_t, 256 + 8> list{};
   std::copy_n(walk.list.begin(), 256, list.begin());
@@ -191,44 +208,49 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
   for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
   unsigned rank = walk.rank_ahead[list[0]];
   unsigned behind_rank = walk.rank_ahead[list[1]];
-  for (std::uint8_t& byte : out) {
-    const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
-    const auto value = static_cast<std::uint8_t>(front);
-    byte = value;
-    if (rank == 0) {
-      rank = walk.ReadAhead(value);
-      continue;
-    }
-    if (rank < 64 && rank < size) {
-      walk.ReadAhead(value);
-      // Behind the front after the move: the value two places back, or this
-      // one, put back by one.
-      const unsigned next_behind = rank == 1 ? value : front >> 16 & 0xFF;
-      lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
-      rank = behind_rank;
-      behind_rank = walk.rank_ahead[next_behind];
-      continue;
-    }
-    if (rank == RankWalk::kGone) {
-      // Every place one towards the front, the last of each register from
-      // the next, a zero byte after the last.
-      --size;
-      const __m512i one_on = _mm512_load_si512(kOneOn.from);
-      for (unsigned k = 0; k < 4; ++k) {
-        lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
-                                            k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+  for (std::size_t done = 0; done < out.size();) {
+    const std::size_t end = std::min(done + kPiece, out.size());
+    for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
+      const auto value = static_cast<std::uint8_t>(front);
+      byte = value;
+      if (rank == 0) {
+        rank = walk.ReadAhead(value);
+        continue;
       }
+      if (rank < 64 && rank < size) {
+        walk.ReadAhead(value);
+        // Behind the front after the move: the value two places back, or this
+        // one, put back by one.
+        const unsigned next_behind = rank == 1 ? value : front >> 16 & 0xFF;
+        lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+        rank = behind_rank;
+        behind_rank = walk.rank_ahead[next_behind];
+        continue;
+      }
+      if (rank == RankWalk::kGone) {
+        // Every place one towards the front, the last of each register from
+        // the next, a zero byte after the last.
+        --size;
+        const __m512i one_on = _mm512_load_si512(kOneOn.from);
+        for (unsigned k = 0; k < 4; ++k) {
+          lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
+                                              k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+        }
+        rank = behind_rank;
+        behind_rank = walk.rank_ahead[_mm512_cvtsi512_si32(lanes[0]) >> 8 & 0xFF];
+        continue;
+      }
+      if (rank >= size) ThrowRankOutside(rank, size, source);
+      for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+      walk.ReadAhead(value);
+      TakeFrontAndPut(list.data(), rank, value);
+      for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
       rank = behind_rank;
-      behind_rank = walk.rank_ahead[_mm512_cvtsi512_si32(lanes[0]) >> 8 & 0xFF];
-      continue;
+      behind_rank = walk.rank_ahead[list[1]];
     }
-    if (rank >= size) ThrowRankOutside(rank, size, source);
-    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
-    walk.ReadAhead(value);
-    TakeFrontAndPut(list.data(), rank, value);
-    for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-    rank = behind_rank;
-    behind_rank = walk.rank_ahead[list[1]];
+    done = end;
+    if (progress) progress->Written(done);
   }
 }
 
@@ -237,18 +259,18 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
 }  // namespace
 
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
-               [[maybe_unused]] ListMoves moves) {
+               [[maybe_unused]] ListMoves moves, WalkProgress* progress) {
 #ifdef TARVELIN_BYTE_SHUFFLES
   if (moves == ListMoves::kByShuffles) {
-    WalkByShuffles(walk, out, source);
+    WalkByShuffles(walk, out, source, progress);
     return;
   }
   if (moves == ListMoves::kByPermutes) {
-    WalkByPermutes(walk, out, source);
+    WalkByPermutes(walk, out, source, progress);
     return;
   }
 #endif
-  WalkInWords(walk, out, source);
+  WalkInWords(walk, out, source, progress);
 }
 
 }  // namespace tarvelin

@@ -7,6 +7,7 @@
 
 #include "gumps/gump_error.h"
 #include "gumps/list_moves.h"
+#include "gumps/walk_progress.h"
 
 namespace tarvelin {
 
@@ -31,10 +32,11 @@ struct RankWalk {
 };
 
 // Walks out.size() steps, each writing the value in front and moving it back
-// by its rank or, when it does not come again, taking it off. Raises GumpError
-// naming source when a rank lies outside the list. Both ways of moves give the
-// same bytes and errors.
+// by its rank or, when it does not come again, taking it off; tells progress,
+// when given, how much of out is written as it goes. Raises GumpError naming
+// source when a rank lies outside the list. Both ways of moves give the same
+// bytes and errors.
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
-               ListMoves moves);
+               ListMoves moves, WalkProgress* progress = nullptr);
 
 }  // namespace tarvelin

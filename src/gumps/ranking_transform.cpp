@@ -20,7 +20,8 @@ constexpr std::size_t kCountBytes = 256 * 4;
 }  // namespace
 
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
-                                               const GumpSource& source, ListMoves moves) {
+                                               const GumpSource& source, ListMoves moves,
+                                               WalkWatcher* watcher) {
   if (inflated.size() < 4 + kCountBytes) {
     throw GumpError(source, "is too short for the byte counts of its ranking transform");
   }
@@ -82,7 +83,19 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   for (int i = 0; i < distinct; ++i) walk.ReadAhead(by_count[i]);
 
   std::vector<std::uint8_t> out(static_cast<std::size_t>(total));
-  WalkRanks(walk, out, source, moves);
+  if (!watcher) {
+    WalkRanks(walk, out, source, moves);
+    return out;
+  }
+  WalkProgress& progress = watcher->Start(out);
+  try {
+    WalkRanks(walk, out, source, moves, &progress);
+  } catch (...) {
+    // Nothing may read out once it is freed.
+    progress.Stop();
+    watcher->Stop();
+    throw;
+  }
   return out;
 }
 

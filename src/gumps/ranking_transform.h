@@ -6,6 +6,7 @@
 
 #include "gumps/gump_error.h"
 #include "gumps/list_moves.h"
+#include "gumps/walk_progress.h"
 
 namespace tarvelin {
 
@@ -16,9 +17,11 @@ namespace tarvelin {
 // do not add up to the length word or to the bytes present, or a start
 // position or rank lies outside the list of values. Both ways of moves give
 // the same bytes and errors; the slower one is there for tests to hold them to
-// each other.
+// each other. A watcher, when given, is started with the output once the
+// stream is checked, and stopped when the walk then fails.
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
                                                const GumpSource& source,
-                                               ListMoves moves = FastestListMoves());
+                                               ListMoves moves = FastestListMoves(),
+                                               WalkWatcher* watcher = nullptr);
 
 }  // namespace tarvelin

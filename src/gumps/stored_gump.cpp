@@ -3,6 +3,8 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "gumps/gump_error.h"
 #include "gumps/gump_rows.h"
 #include "gumps/ranking_transform.h"
+#include "gumps/walk_progress.h"
 
 namespace tarvelin {
 
@@ -50,20 +53,26 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& stored,
   return out;
 }
 
-// data's rows and size: the location gives the size, or the data starts with it.
-StoredGump Rows(std::vector<std::uint8_t>&& data, const GumpLocation& location,
-                const GumpSource& source) {
-  if (location.size) return {std::move(data), 0, location.size->width, location.size->height};
+// Where the rows start in data and the gump's size: the location gives the
+// size, or the data starts with it.
+struct RowsPlace {
+  std::size_t start;
+  std::int64_t width;
+  std::int64_t height;
+};
+
+RowsPlace PlaceRows(std::span<const std::uint8_t> data, const GumpLocation& location,
+                    const GumpSource& source) {
+  if (location.size) return {0, location.size->width, location.size->height};
   if (data.size() < 8) throw GumpError(source, "is too short to hold its size");
-  const std::int64_t width = static_cast<std::int32_t>(ReadUint32Le(data, 0));
-  const std::int64_t height = static_cast<std::int32_t>(ReadUint32Le(data, 4));
-  return {std::move(data), 8, width, height};
+  return {8, static_cast<std::int32_t>(ReadUint32Le(data, 0)),
+          static_cast<std::int32_t>(ReadUint32Le(data, 4))};
 }
 
-}  // namespace
-
-StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
-                          const GumpSource& source) {
+// The data of the gump at location with its compression undone; watcher, when
+// given, is told of the ranking walk's output.
+std::vector<std::uint8_t> ReadData(const GumpFile& art, const GumpLocation& location,
+                                   const GumpSource& source, WalkWatcher* watcher) {
   if (!art.Holds(location.offset, location.stored_length)) {
     throw GumpError(source, "(" + std::to_string(location.stored_length) + " bytes at offset " +
                                 std::to_string(location.offset) + ") lies outside the file of " +
@@ -76,12 +85,80 @@ StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
   }
   std::vector<std::uint8_t> data =
       art.ReadVector(location.offset, static_cast<std::size_t>(location.stored_length));
-  if (compression == GumpCompression::kStored) return Rows(std::move(data), location, source);
+  if (compression == GumpCompression::kStored) return data;
   data = Inflate(data, location.inflated_length, source);
   if (compression == GumpCompression::kZlibRanked) {
-    data = UndoRankingTransform(std::move(data), source);
+    data = UndoRankingTransform(std::move(data), source, FastestListMoves(), watcher);
   }
-  return Rows(std::move(data), location, source);
+  return data;
+}
+
+// Decodes the rows on a RowThread while the walk writes them.
+class RowsBesideWalk final : public WalkWatcher {
+ public:
+  RowsBesideWalk(RowThread& thread, const GumpLocation& location, const GameHue* hue,
+                 const GumpSource& source)
+      : thread_(thread), location_(location), hue_(hue), source_(source) {}
+
+  ~RowsBesideWalk() {
+    if (started_) thread_.Wait();
+  }
+
+  WalkProgress& Start(std::span<const std::uint8_t> out) override {
+    started_ = true;
+    thread_.Run([this, out] {
+      try {
+        progress_.WaitFor(std::min<std::size_t>(8, out.size()));
+        const RowsPlace place = PlaceRows(out, location_, source_);
+        bitmap_ = DecodeGumpBitmap(out.subspan(place.start), place.width, place.height, hue_,
+                                   source_, {&progress_, place.start});
+      } catch (const WalkStopped&) {
+      } catch (...) {
+        error_ = std::current_exception();
+      }
+    });
+    return progress_;
+  }
+
+  void Stop() override { thread_.Wait(); }
+
+  // The bitmap, once the walk has written its output: what the thread made or
+  // raised.
+  TBitmap32 Finish() {
+    thread_.Wait();
+    if (error_) std::rethrow_exception(error_);
+    return std::move(bitmap_);
+  }
+
+ private:
+  RowThread& thread_;
+  const GumpLocation& location_;
+  const GameHue* hue_;
+  const GumpSource& source_;
+  bool started_ = false;
+  WalkProgress progress_;
+  TBitmap32 bitmap_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
+                          const GumpSource& source) {
+  std::vector<std::uint8_t> data = ReadData(art, location, source, nullptr);
+  const RowsPlace place = PlaceRows(data, location, source);
+  return {std::move(data), place.start, place.width, place.height};
+}
+
+TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
+                         const GumpSource& source, RowThread* thread) {
+  if (!thread || location.compression != static_cast<std::int32_t>(GumpCompression::kZlibRanked)) {
+    return ReadStoredGump(art, location, source).Bitmap(hue, source);
+  }
+  RowsBesideWalk rows(*thread, location, hue, source);
+  // The walk's output, read by the thread until Finish.
+  const std::vector<std::uint8_t> data = ReadData(art, location, source, &rows);
+  return rows.Finish();
 }
 
 GumpWords StoredGump::Words(const GumpSource& source) const {

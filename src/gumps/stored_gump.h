@@ -9,6 +9,7 @@
 #include "gumps/gump_file.h"
 #include "gumps/gump_location.h"
 #include "gumps/gump_words.h"
+#include "gumps/row_thread.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
 
@@ -39,5 +40,12 @@ struct StoredGump {
 // fails.
 StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
                           const GumpSource& source);
+
+// ReadStoredGump(art, location, source).Bitmap(hue, source); with a thread
+// (taken by the caller), the rows of a compression-3 gump are decoded on it
+// while the ranking walk writes them. Raises as those, the transform's faults
+// before the rows'.
+TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
+                         const GumpSource& source, RowThread* thread);
 
 }  // namespace tarvelin

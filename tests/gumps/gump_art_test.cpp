@@ -3,17 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "base/error.h"
 #include "gumps/client_fixture.h"
+#include "gumps/gump_bitmap.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
 
 namespace tarvelin {
 namespace {
 
+using testing::PixelsOf;
 using testing::SampleGump;
 using testing::TempDir;
 using testing::Words;
@@ -66,6 +71,7 @@ TEST_P(RoundTripTest, EveryGumpReadsBackAsWritten) {
     EXPECT_EQ(read.width, gump.width) << id;
     EXPECT_EQ(read.height, gump.height) << id;
     EXPECT_EQ(read.words, gump.words) << id;
+    EXPECT_EQ(PixelsOf(art.ReadGump(id)), PixelsOf(GumpBitmap(gump))) << id;
   }
   EXPECT_TRUE(art.ReadGump(6).Empty());
   for (const std::int32_t missing : {-1, 1, 7, 99, 108, 1 << 30}) {
@@ -87,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(Containers, RoundTripTest,
                                                      GumpCompression::kZlibRanked},
                                            Container{"mul", false, GumpCompression::kStored}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reads on several threads at once share the reader's second thread or go
+// without it; each gets its own gump whole, also when its rows come out of the
+// ranking walk in many pieces.
+TEST(GumpArtTest, ReadsOnSeveralThreadsGetTheirGumps) {
+  std::map<std::int32_t, GumpWords> gumps;
+  std::map<std::int32_t, std::vector<TColor32>> expected;
+  for (std::int32_t id = 0; id < 4; ++id) {
+    std::vector<ColorWord15> words;
+    for (int i = 0; i < 96 * 64; ++i) words.push_back(ColorWord15((i * (id + 3) / 5) % 900));
+    gumps[id] = Words(96, 64, words);
+    expected[id] = PixelsOf(GumpBitmap(gumps[id]));
+  }
+  TempDir dir;
+  testing::WriteUop(dir, gumps, GumpCompression::kZlibRanked);
+  const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      for (int read = 0; read < 25; ++read) {
+        const std::int32_t id = (t + read) % 4;
+        if (PixelsOf(art.ReadGump(id)) != expected[id]) ++wrong;
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(wrong, 0);
+}
 
 TEST(GumpArtTest, BitmapIsTransparentAtWordZeroAndWidensAsTheGame) {
   TempDir dir;

@@ -3,9 +3,11 @@
 // file and the fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "base/byte_order.h"
 #include "base/error.h"
 #include "gumps/client_fixture.h"
 #include "gumps/gump_art.h"
@@ -44,26 +46,46 @@ UopFile UopOfData(const Bytes& data, GumpCompression compression) {
   return testing::BuildUop({entry});
 }
 
-// A stored container of gump 5 whose data is SampleGump's with patch applied;
-// the data starts with width and height, the row table at 8.
-UopFile PatchedData(const std::function<void(Bytes&)>& patch) {
+// A container of gump 5 whose data is SampleGump's with patch applied; the
+// data starts with width and height, the row table at 8.
+UopFile PatchedData(const std::function<void(Bytes&)>& patch, GumpCompression compression) {
   Bytes data = testing::UopGumpData(SampleGump());
   patch(data);
-  return UopOfData(data, GumpCompression::kStored);
+  if (compression == GumpCompression::kZlibRanked) data = testing::RankingTransform(data);
+  return UopOfData(data, compression);
 }
 
 // A compression 3 container of gump 5 whose ranking stream (counts, then rank
-// bytes at 1024) is patched before it is coded.
-UopFile PatchedRanking(const std::function<void(Bytes&)>& patch) {
-  const Bytes data = testing::UopGumpData(SampleGump());
+// bytes at 1024) is patched before it is coded; of gump's data patched with
+// patch_data first, when given.
+UopFile PatchedRanking(
+    const std::function<void(Bytes&)>& patch, const GumpWords& gump = SampleGump(),
+    const std::function<void(Bytes&)>& patch_data = [](Bytes&) {}) {
+  Bytes data = testing::UopGumpData(gump);
+  patch_data(data);
   Bytes ranking = testing::RankingStream(data);
   patch(ranking);
   return UopOfData(testing::CodedRanking(static_cast<std::uint32_t>(data.size()), ranking),
                    GumpCompression::kZlibRanked);
 }
 
+// A gump whose rows come out of the ranking walk in several pieces.
+GumpWords LargeGump() {
+  std::vector<ColorWord15> words;
+  for (int i = 0; i < 96 * 64; ++i) words.push_back(ColorWord15(i * 7 % 500));
+  return testing::Words(96, 64, words);
+}
+
+// Where the last rank byte of the most frequent value lies in a ranking stream:
+// its block comes first, and that byte is read late in the walk.
+std::size_t LastRankOfFirstBlock(const Bytes& ranking) {
+  std::uint32_t most = 0;
+  for (int s = 0; s < 256; ++s) most = std::max(most, ReadUint32Le(ranking, 4 * s));
+  return 1024 + most - 1;
+}
+
 struct HostileCase {
-  const char* name;
+  std::string name;
   std::function<UopFile()> uop;
   // Where the message has "@", the container's path goes; "#" is its size.
   std::string message;
@@ -72,13 +94,49 @@ struct HostileCase {
 
 const std::string kNotValid = "The gump art file \"@\" is not valid: ";
 
+// Faults of a gump's rows: each fails alike whether the rows are stored or come
+// out of the ranking walk (where they are decoded beside it).
+struct DataFault {
+  const char* name;
+  std::function<void(Bytes&)> patch;
+  std::string message;
+};
+
+std::vector<DataFault> DataFaults() {
+  return {
+      {"too_short_for_size", [](Bytes& d) { d.resize(7); }, "gump 5 is too short to hold its size"},
+      {"negative_size", [](Bytes& d) { Put32(d, 0, 0xFFFFFFFF); },
+       "gump 5 claims a size of -1 x 3 pixels"},
+      {"over_the_image_limit",
+       [](Bytes& d) {
+         Put32(d, 0, 20000);
+         Put32(d, 4, 20000);
+       },
+       "gump 5 is 20000 x 20000 pixels, more than the 268435456 an image may have"},
+      {"row_table_longer_than_data", [](Bytes& d) { Put32(d, 4, 1000); },
+       "gump 5 has a row table of 1000 rows, longer than its data"},
+      {"row_past_the_data", [](Bytes& d) { Put32(d, 12, 1000); },
+       "gump 5 has its row table out of range at row 0"},
+      {"row_inside_the_table", [](Bytes& d) { Put32(d, 8, 2); },
+       "gump 5 has its row table out of range at row 0"},
+      {"rows_out_of_order", [](Bytes& d) { Put32(d, 16, 4); },
+       "gump 5 has its row table out of range at row 1"},
+      {"run_of_zero", [](Bytes& d) { Put16(d, 8 + 12 + 2, 0); },
+       "gump 5 has a run of 0 pixels in row 0"},
+      {"runs_short_of_the_width", [](Bytes& d) { Put32(d, 0, 5); },
+       "gump 5 has runs in row 0 that do not add up to its width of 5"},
+      {"runs_past_the_width", [](Bytes& d) { Put32(d, 0, 3); },
+       "gump 5 has runs in row 0 that do not add up to its width of 3"},
+  };
+}
+
 std::vector<HostileCase> UopCases() {
   const auto stored = GumpCompression::kStored;
   const auto zlib = GumpCompression::kZlib;
   // The sample's data: 8 bytes of size, 3 rows of table, 3 + 3 + 2 runs.
   const std::int64_t sample_size = 8 + 4 * 3 + 4 * 8;
   const std::string sample_at = " bytes at offset " + std::to_string(40 + 12 + 34 + 8) + ")";
-  return {
+  std::vector<HostileCase> cases = {
       {"signature", [=] { return SampleUop(stored, [](UopFile& f) { f.bytes[1] = 'X'; }); },
        kNotValid + "it does not start with the signature of a UOP container", true},
       {"short_header", [=] { return SampleUop(stored, [](UopFile& f) { f.bytes.resize(39); }); },
@@ -159,33 +217,6 @@ std::vector<HostileCase> UopCases() {
          });
        },
        kNotValid + "gump 5 claims to inflate 10 bytes to 2000000000, which zlib cannot"},
-      {"too_short_for_size", [=] { return UopOfData(Bytes(7), stored); },
-       kNotValid + "gump 5 is too short to hold its size"},
-      {"negative_size", [=] { return PatchedData([](Bytes& d) { Put32(d, 0, 0xFFFFFFFF); }); },
-       kNotValid + "gump 5 claims a size of -1 x 3 pixels"},
-      {"over_the_image_limit",
-       [=] {
-         return PatchedData([](Bytes& d) {
-           Put32(d, 0, 20000);
-           Put32(d, 4, 20000);
-         });
-       },
-       kNotValid + "gump 5 is 20000 x 20000 pixels, more than the 268435456 an image may have"},
-      {"row_table_longer_than_data",
-       [=] { return PatchedData([](Bytes& d) { Put32(d, 4, 1000); }); },
-       kNotValid + "gump 5 has a row table of 1000 rows, longer than its data"},
-      {"row_past_the_data", [=] { return PatchedData([](Bytes& d) { Put32(d, 12, 1000); }); },
-       kNotValid + "gump 5 has its row table out of range at row 0"},
-      {"row_inside_the_table", [=] { return PatchedData([](Bytes& d) { Put32(d, 8, 2); }); },
-       kNotValid + "gump 5 has its row table out of range at row 0"},
-      {"rows_out_of_order", [=] { return PatchedData([](Bytes& d) { Put32(d, 16, 4); }); },
-       kNotValid + "gump 5 has its row table out of range at row 1"},
-      {"run_of_zero", [=] { return PatchedData([](Bytes& d) { Put16(d, 8 + 12 + 2, 0); }); },
-       kNotValid + "gump 5 has a run of 0 pixels in row 0"},
-      {"runs_short_of_the_width", [=] { return PatchedData([](Bytes& d) { Put32(d, 0, 5); }); },
-       kNotValid + "gump 5 has runs in row 0 that do not add up to its width of 5"},
-      {"runs_past_the_width", [=] { return PatchedData([](Bytes& d) { Put32(d, 0, 3); }); },
-       kNotValid + "gump 5 has runs in row 0 that do not add up to its width of 3"},
       {"ranking_too_short", [=] { return UopOfData(Bytes(100), GumpCompression::kZlibRanked); },
        kNotValid + "gump 5 is too short for the byte counts of its ranking transform"},
       {"ranking_length_word",
@@ -212,7 +243,23 @@ std::vector<HostileCase> UopCases() {
        kNotValid + "gump 5 has a ranking transform start position 200 outside its list of "},
       {"ranking_rank", [=] { return PatchedRanking([](Bytes& r) { r[1025] = 255; }); },
        kNotValid + "gump 5 has a ranking transform rank 255 outside its list of "},
+      // The rows fail early, the walk late: the walk's fault is the one told.
+      {"ranking_rank_after_faulty_rows",
+       [=] {
+         return PatchedRanking([](Bytes& r) { r[LastRankOfFirstBlock(r)] = 255; }, LargeGump(),
+                               [](Bytes& d) { Put16(d, 8 + 4 * 64 + 2, 0); });
+       },
+       kNotValid + "gump 5 has a ranking transform rank 255 outside its list of "},
   };
+  for (const DataFault& fault : DataFaults()) {
+    for (const GumpCompression compression : {stored, GumpCompression::kZlibRanked}) {
+      const bool ranked = compression == GumpCompression::kZlibRanked;
+      cases.push_back({std::string(fault.name) + (ranked ? "_ranked" : ""),
+                       [=] { return PatchedData(fault.patch, compression); },
+                       kNotValid + fault.message});
+    }
+  }
+  return cases;
 }
 
 std::string Expected(std::string message, const std::string& path, std::uint64_t size) {
