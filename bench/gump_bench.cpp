@@ -2,14 +2,19 @@
 // Reading the client's gump art: one 260 x 237 body gump from a compression-3
 // UOP container of 60,000 entries beside decoding a PNG of the same picture
 // with our reader, and opening that container beside reading its block tables.
+// The stages of the read are measured on their own as well, beside the same
+// PNG: inflating, undoing the move-to-front coding, the whole ranking
+// transform (that and the walk) and the rows into a bitmap.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +24,9 @@
 #include "files/png/png_reader.h"
 #include "gumps/gump_art.h"
 #include "gumps/gump_bitmap.h"
+#include "gumps/gump_rows.h"
+#include "gumps/move_to_front.h"
+#include "gumps/ranking_transform.h"
 #include "gumps/uop_hash.h"
 #include "ratio_reporter.h"
 #include "support/client_writer.h"
@@ -138,6 +146,73 @@ std::shared_ptr<Container> MakeContainer(const GumpWords& body) {
   return container;
 }
 
+// The body's data at each stage of its read.
+struct Stages {
+  testing::UopEntry entry;  // as stored: zlib
+  Bytes inflated;           // the length word and the move-to-front coded stream
+  Bytes data;               // size and rows
+  int width;
+  int height;
+};
+
+Stages MakeStages(const GumpWords& body) {
+  Stages stages{.entry = testing::UopGumpEntry(kBodyId, body, GumpCompression::kZlibRanked),
+                .inflated = {},
+                .data = testing::UopGumpData(body),
+                .width = body.width,
+                .height = body.height};
+  stages.inflated = testing::RankingTransform(stages.data);
+  return stages;
+}
+
+// Each stage alone, named after the body.
+void RegisterStages(const std::string& body, std::shared_ptr<const Stages> stages,
+                    const std::string& png,
+                    std::vector<std::pair<std::string, std::string>>& ratios) {
+  const std::string path = "gumpartLegacyMUL.uop";
+  const std::pair<const char*, std::function<void(benchmark::State&)>> runs[] = {
+      {"inflate (libdeflate)",
+       [=](benchmark::State& state) {
+         libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+         for (auto _ : state) {
+           Bytes out(static_cast<std::size_t>(stages->entry.inflated_length));
+           libdeflate_zlib_decompress(decompressor, stages->entry.stored.data(),
+                                      stages->entry.stored.size(), out.data(), out.size(), nullptr);
+           benchmark::DoNotOptimize(out.data());
+         }
+         libdeflate_free_decompressor(decompressor);
+       }},
+      {"move-to-front",
+       [=](benchmark::State& state) {
+         for (auto _ : state) {
+           Bytes coded(stages->inflated.begin() + 4, stages->inflated.end());
+           UndoMoveToFront(coded, FastestListMoves());
+           benchmark::DoNotOptimize(coded.data());
+         }
+       }},
+      {"ranking transform (move-to-front and walk)",
+       [=](benchmark::State& state) {
+         for (auto _ : state) {
+           benchmark::DoNotOptimize(
+               UndoRankingTransform(Bytes(stages->inflated), {path, 0}).data());
+         }
+       }},
+      {"rows to bitmap",
+       [=](benchmark::State& state) {
+         const std::span<const std::uint8_t> rows = std::span(stages->data).subspan(8);
+         for (auto _ : state) {
+           benchmark::DoNotOptimize(
+               DecodeGumpBitmap(rows, stages->width, stages->height, nullptr, {path, 0}).Bits());
+         }
+       }},
+  };
+  for (const auto& [stage, run] : runs) {
+    const std::string name = "stage " + std::string(stage) + ", " + body;
+    benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMicrosecond);
+    ratios.push_back({name, png});
+  }
+}
+
 // The reference for opening: the same reads of the block chain into memory,
 // nothing made of them.
 std::size_t ReadBlockTables(const std::string& path) {
@@ -182,6 +257,7 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
       for (auto _ : state) benchmark::DoNotOptimize(DecodePng(container->png).Bits());
     })->Unit(benchmark::kMicrosecond);
     ratios.push_back({gump, png});
+    RegisterStages(name, std::make_shared<const Stages>(MakeStages(words)), png, ratios);
   }
   benchmark::RegisterBenchmark("open 60000 entries: ours", [=](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GumpArt::OpenUop(first->path).HasGump(12));
