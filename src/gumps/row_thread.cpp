@@ -24,9 +24,9 @@ bool RowThread::TryAcquire() { return !taken_.exchange(true, std::memory_order_a
 void RowThread::Release() { taken_.store(false, std::memory_order_release); }
 
 void RowThread::Run(std::function<void()> job) {
-  done_.store(false, std::memory_order_relaxed);
   {
     const std::lock_guard lock(mutex_);
+    done_.store(false, std::memory_order_relaxed);
     job_ = std::move(job);
   }
   wake_.notify_one();

@@ -105,7 +105,6 @@ class RowsBesideWalk final : public WalkWatcher {
   }
 
   WalkProgress& Start(std::span<const std::uint8_t> out) override {
-    started_ = true;
     thread_.Run([this, out] {
       try {
         progress_.WaitFor(std::min<std::size_t>(8, out.size()));
@@ -117,6 +116,7 @@ class RowsBesideWalk final : public WalkWatcher {
         error_ = std::current_exception();
       }
     });
+    started_ = true;
     return progress_;
   }
 
