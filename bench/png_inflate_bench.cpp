@@ -2,7 +2,9 @@
 // The PNG reader's choice of inflate library: each benchmark image's "IDAT" run
 // inflated with ISA-L and with libdeflate, chunk by chunk as the reader does, and
 // with the engine the reader picks from the compressed-to-raw ratio (the row's
-// name) for a file in memory; "ours÷fastest" is 1.00 where the choice is right.
+// name) for a file in memory whose rows are built after the inflate; "ours÷fastest"
+// is 1.00 where the choice is right. Where the rows are built on a second thread
+// meanwhile, the reader takes ISA-L whatever the ratio: decode_bench weighs that.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <zlib.h>
@@ -87,7 +89,8 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
     std::snprintf(row, sizeof row, "%s (%.3f)", png.name,
                   static_cast<double>(stream->file_size) / static_cast<double>(stream->raw_size));
     const FastInflateEngine chosen =
-        ChooseFastInflateEngine(stream->file_size, stream->raw_size, /*in_memory=*/true);
+        ChooseFastInflateEngine(stream->file_size, stream->raw_size, /*in_memory=*/true,
+                                /*rows_overlap=*/false);
     const struct {
       const char* column;
       FastInflateEngine engine;

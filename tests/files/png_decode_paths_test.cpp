@@ -209,6 +209,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     Palette palette;
     int bad_filter_row;  // -1 for none
     bool taken;          // whether the fast path decides the file
+    int repeat = 3;      // non-interlaced rows repeat the one this many rows up
   } cases[] = {
       {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, kNone, -1, true},
       {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
@@ -218,6 +219,8 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
       {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, kNone, 10, true},
       {"transparency after the image data", 2200, 2000, 3, 8, 1, false, kBeforeAndTransparencyAfter,
        -1, false},
+      // Data that compresses far, in matches reaching back most of the window.
+      {"RGBA repeating every seven rows", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7},
   };
   Bytes palette;
   for (int i = 0; i < 256; ++i) {
@@ -226,11 +229,13 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes data = RandomData(random, c.width, c.height, c.channels * c.bit_depth, c.interlaced);
-    // Every other row repeats one three rows up: the inflater copies from rows
-    // behind it, which the second thread works on meanwhile.
+    // Rows repeat rows up to 32 KiB back: the inflater copies from rows behind
+    // it, which the second thread works on meanwhile. With the default of three
+    // rows up, only every other row repeats.
     const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
-    for (int y = 3; !c.interlaced && y < c.height; y += 2) {
-      std::copy_n(data.begin() + (y - 3) * row_size, row_size, data.begin() + y * row_size);
+    const int step = c.repeat == 3 ? 2 : 1;
+    for (int y = c.repeat; !c.interlaced && y < c.height; y += step) {
+      std::copy_n(data.begin() + (y - c.repeat) * row_size, row_size, data.begin() + y * row_size);
     }
     if (c.bad_filter_row >= 0) data[c.bad_filter_row * row_size] = 7;
     PngFile file;

@@ -85,10 +85,11 @@ TEST(PngFastInflateTest, EachEngineTellsTheStreamsOutcomes) {
   }
 }
 
-TEST(PngFastInflateTest, LibdeflateOnlyForDataInMemoryThatCompressesFar) {
-  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true), FastInflateEngine::kLibdeflate);
-  EXPECT_EQ(ChooseFastInflateEngine(60000, 100000, true), FastInflateEngine::kIsal);
-  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, false), FastInflateEngine::kIsal);
+TEST(PngFastInflateTest, LibdeflateOnlyForDataInMemoryThatCompressesFarWithoutRowOverlap) {
+  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true, false), FastInflateEngine::kLibdeflate);
+  EXPECT_EQ(ChooseFastInflateEngine(60000, 100000, true, false), FastInflateEngine::kIsal);
+  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, false, false), FastInflateEngine::kIsal);
+  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true, true), FastInflateEngine::kIsal);
 }
 
 }  // namespace

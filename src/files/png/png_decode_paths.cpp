@@ -61,11 +61,11 @@ class FastSink : public PngDataSink {
     // A header that calls for more data than the file can hold is left to the
     // reference to report, which needs memory only for the data that is there.
     if (image_size / kMaxInflateRatio > source_.Size() + kInflateSlack) throw GiveUp{};
+    // Only a large image is worth a thread, which then has ISA-L's streaming
+    // inflate to overlap.
+    overlap_ = image_size >= kOverlapBytes;
     const FastInflateEngine engine =
-        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory());
-    // Only a streaming inflate leaves time to overlap, and only a large image
-    // is worth a thread.
-    overlap_ = engine == FastInflateEngine::kIsal && image_size >= kOverlapBytes;
+        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory(), overlap_);
     in_place_ = PreparePictureInPlace(header);
     if (in_place_) {
       out_ = in_place_->data;

@@ -34,8 +34,8 @@ struct DecompressorDeleter {
 }  // namespace
 
 FastInflateEngine ChooseFastInflateEngine(std::uint64_t compressed_bytes, std::uint64_t raw_bytes,
-                                          bool in_memory) {
-  if (!in_memory || raw_bytes == 0) return FastInflateEngine::kIsal;
+                                          bool in_memory, bool rows_overlap) {
+  if (!in_memory || rows_overlap || raw_bytes == 0) return FastInflateEngine::kIsal;
   return static_cast<double>(compressed_bytes) <
                  kLibdeflateBelowRatio * static_cast<double>(raw_bytes)
              ? FastInflateEngine::kLibdeflate

@@ -27,9 +27,12 @@ enum class FastInflateEngine { kIsal, kLibdeflate };
 // The engine for a zlib stream of at most compressed_bytes that inflates to
 // raw_bytes. in_memory: whether the stream's pieces stay valid until Finish (the
 // whole file is in memory); libdeflate is chosen only then, so that a file read
-// in pieces is never held whole.
+// in pieces is never held whole. rows_overlap: whether a streaming inflate would
+// have the rows built on a second thread meanwhile; libdeflate is then never
+// chosen, as its one call leaves the rows to a pass of their own afterwards,
+// which costs more than it saves.
 FastInflateEngine ChooseFastInflateEngine(std::uint64_t compressed_bytes, std::uint64_t raw_bytes,
-                                          bool in_memory);
+                                          bool in_memory, bool rows_overlap);
 
 // Inflates the zlib stream of the image data into out, whose size is the exact
 // size of the data, as the pieces of its "IDAT" run arrive. Never writes outside

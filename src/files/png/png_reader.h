@@ -14,10 +14,10 @@ namespace tarvelin {
 // in order, checks every CRC and inflates the "IDAT" data with zlib as it
 // arrives, row by row: it is the reference and decides every outcome, every
 // error message included. Most files are valid, so a fast path goes first: the
-// same walk, inflating the image data as it arrives with ISA-L (or, for data
-// that compresses far and is in memory anyway, with libdeflate in one call)
-// straight into the output bitmap's own memory, and converting the rows in
-// place, for a large image on a second thread while it inflates. It can read
+// same walk, inflating the image data as it arrives with ISA-L (or, for a small
+// image whose data compresses far and is in memory anyway, with libdeflate in
+// one call) straight into the output bitmap's own memory, and converting the
+// rows in place, for a large image on a second thread while it inflates. It can read
 // the file in pieces, so a file is never held whole beside its picture. It
 // gives up (and the streaming path runs) whenever it cannot be sure to agree,
 // so it never changes a result, only the time: well under half of libpng's on
