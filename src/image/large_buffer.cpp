@@ -6,6 +6,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace tarvelin {
@@ -40,6 +41,20 @@ void* AllocateLargeBuffer(std::size_t size) {
   }
 #endif
   return std::malloc(size);
+}
+
+void PrefaultMemory(void* start, std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  // madvise wants a page-aligned start; populating the page before the range
+  // changes nothing in it either.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<std::uintptr_t>(start) / page * page;
+  const auto to = reinterpret_cast<std::uintptr_t>(start) + size;
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)start;
+  (void)size;
+#endif
 }
 
 }  // namespace tarvelin

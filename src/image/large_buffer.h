@@ -15,4 +15,10 @@ struct FreeLargeBuffer {
 // when the memory cannot be had; free it with FreeLargeBuffer.
 void* AllocateLargeBuffer(std::size_t size);
 
+// Makes the memory of the size bytes at start resident without changing what it
+// holds, so that writing it later takes no page faults: for a thread with time to
+// spare to do while another writes the memory from its start. Does nothing where
+// the system cannot.
+void PrefaultMemory(void* start, std::size_t size);
+
 }  // namespace tarvelin

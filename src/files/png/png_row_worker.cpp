@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/png/png_picture.h"
+#include "image/large_buffer.h"
 
 namespace tarvelin {
 
@@ -42,6 +43,9 @@ void PngRowWorker::Finish() {
 
 void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture) {
   try {
+    // The inflater writes data from its start on, and would otherwise take the
+    // page faults of fresh memory itself; this thread waits for it in any case.
+    PrefaultMemory(data.data(), data.size());
     const PngPixelConverter converter(header, colours_);
     AssemblePictureRows(header, converter, data.data(), picture, [this](std::size_t end) {
       std::size_t ready = ready_.load(std::memory_order_acquire);
