@@ -184,4 +184,18 @@ Bytes EncodeBmp(const BmpLayout& layout) {
   return file;
 }
 
+std::span<const PngCase> DecodePngCases() {
+  static constexpr PngCase kCases[] = {
+      {"rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
+      {"rgb 4096", {4096, 4096, PNG_COLOR_TYPE_RGB, 8, false}},
+      {"palette 4096", {4096, 4096, PNG_COLOR_TYPE_PALETTE, 8, false}},
+      {"rgba 16-bit 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 16, false}},
+      {"rgba interlaced 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}},
+      {"rgb photo 2048", {2048, 2048, PNG_COLOR_TYPE_RGB, 8, false, Art::kPhoto}},
+      {"rgba flat art 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kFlat}},
+      {"rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kItem}},
+  };
+  return kCases;
+}
+
 }  // namespace tarvelin::bench

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tarvelin::bench {
@@ -28,6 +29,14 @@ struct PngLayout {
 
 // A PNG made by libpng at its default settings.
 Bytes EncodePng(const PngLayout& layout);
+
+struct PngCase {
+  const char* name;
+  PngLayout layout;
+};
+
+// The PNG layouts every reader table times: what item art is saved as, large and small.
+std::span<const PngCase> DecodePngCases();
 
 struct BmpLayout {
   int bits;                            // 8, 16, 24 or 32

@@ -33,12 +33,10 @@
 namespace tarvelin {
 namespace {
 
-using bench::Art;
 using bench::BmpLayout;
 using bench::Bytes;
 using bench::EncodeBmp;
 using bench::EncodePng;
-using bench::PngLayout;
 
 // Output memory of the kind our readers decode into, for every decoder alike.
 using LargeBytes = std::unique_ptr<std::uint8_t[], FreeLargeBuffer>;
@@ -146,20 +144,7 @@ void RegisterCase(ReaderTableReporter::Placement& table, const std::string& read
 }
 
 void RegisterAll(ReaderTableReporter::Placement& table) {
-  const struct {
-    const char* name;
-    PngLayout layout;
-  } pngs[] = {
-      {"rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
-      {"rgb 4096", {4096, 4096, PNG_COLOR_TYPE_RGB, 8, false}},
-      {"palette 4096", {4096, 4096, PNG_COLOR_TYPE_PALETTE, 8, false}},
-      {"rgba 16-bit 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 16, false}},
-      {"rgba interlaced 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}},
-      {"rgb photo 2048", {2048, 2048, PNG_COLOR_TYPE_RGB, 8, false, Art::kPhoto}},
-      {"rgba flat art 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kFlat}},
-      {"rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kItem}},
-  };
-  for (const auto& png : pngs) {
+  for (const bench::PngCase& png : bench::DecodePngCases()) {
     std::vector<Decoder> decoders = {
         {"ours", [](const Bytes& f) { return DecodePng(f).Bits() != nullptr; }},
         {"libpng", [](const Bytes& f) { return DecodeWithLibpng(f) != nullptr; }},

@@ -6,7 +6,6 @@
 // is 1.00 where the choice is right. Where the rows are built on a second thread
 // meanwhile, the reader takes ISA-L whatever the ratio: decode_bench weighs that.
 #include <benchmark/benchmark.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -23,9 +22,7 @@
 namespace tarvelin {
 namespace {
 
-using bench::Art;
 using bench::Bytes;
-using bench::PngLayout;
 
 struct Stream {
   std::vector<std::span<const std::uint8_t>> pieces;  // the "IDAT" chunks' data
@@ -69,20 +66,7 @@ bool Inflate(const Stream& stream, FastInflateEngine engine, std::uint8_t* out) 
 }
 
 void RegisterAll(ReaderTableReporter::Placement& table) {
-  const struct {
-    const char* name;
-    PngLayout layout;
-  } pngs[] = {
-      {"rgba 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false}},
-      {"rgb 4096", {4096, 4096, PNG_COLOR_TYPE_RGB, 8, false}},
-      {"palette 4096", {4096, 4096, PNG_COLOR_TYPE_PALETTE, 8, false}},
-      {"rgba 16-bit 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 16, false}},
-      {"rgba interlaced 2048", {2048, 2048, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}},
-      {"rgb photo 2048", {2048, 2048, PNG_COLOR_TYPE_RGB, 8, false, Art::kPhoto}},
-      {"rgba flat art 4096", {4096, 4096, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kFlat}},
-      {"rgba item 260x237", {260, 237, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, Art::kItem}},
-  };
-  for (const auto& png : pngs) {
+  for (const bench::PngCase& png : bench::DecodePngCases()) {
     const auto file = std::make_shared<const Bytes>(EncodePng(png.layout));
     const auto stream = std::make_shared<const Stream>(ReadStream(*file));
     char row[64];
