@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "files/png/png_byte_source.h"
+#include "files/byte_source.h"
 #include "files/png/png_decode_paths.h"
 #include "files/png/png_reader.h"
 #include "fuzz_limits.h"
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> WithRightCrcs(const std::uint8_t* data, std::size_t si
 }
 
 // The file in memory, handed out in pieces of a few bytes copied into one buffer.
-class SmallPieces final : public tarvelin::PngByteSource {
+class SmallPieces final : public tarvelin::ByteSource {
  public:
   SmallPieces(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   std::uint64_t Size() const override { return size_; }
@@ -83,10 +83,10 @@ void Decode(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);
   const std::optional<Outcome> reference = OutcomeOf(
       [&] { return std::optional(tarvelin::DecodePngStreaming(file, tarvelin::kFuzzMaxPixels)); });
-  tarvelin::PngMemorySource memory(file);
+  tarvelin::MemoryByteSource memory(file);
   SmallPieces pieces(data, size);
-  for (tarvelin::PngByteSource* source : {static_cast<tarvelin::PngByteSource*>(&memory),
-                                          static_cast<tarvelin::PngByteSource*>(&pieces)}) {
+  for (tarvelin::ByteSource* source :
+       {static_cast<tarvelin::ByteSource*>(&memory), static_cast<tarvelin::ByteSource*>(&pieces)}) {
     const std::optional<Outcome> fast =
         OutcomeOf([&] { return tarvelin::DecodePngFast(*source, tarvelin::kFuzzMaxPixels); });
     // Passing the file over is always allowed; deciding it differently never is.

@@ -26,7 +26,7 @@ using testing::PngFile;
 
 // A file read in pieces of a few bytes into one buffer, as from disk: a piece
 // used after the next read shows as wrong pixels.
-class FewBytesSource final : public PngByteSource {
+class FewBytesSource final : public ByteSource {
  public:
   explicit FewBytesSource(const Bytes& file, std::size_t piece_size = 3)
       : file_(file), piece_size_(piece_size) {}
@@ -47,10 +47,10 @@ class FewBytesSource final : public PngByteSource {
 // Both engines on file: kept in memory, and read in pieces. Each must take it.
 std::vector<TBitmap32> DecodeFast(const Bytes& file) {
   std::vector<TBitmap32> pictures;
-  PngMemorySource memory(file);
+  MemoryByteSource memory(file);
   FewBytesSource pieces(file);
-  for (PngByteSource* source :
-       {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+  for (ByteSource* source :
+       {static_cast<ByteSource*>(&memory), static_cast<ByteSource*>(&pieces)}) {
     std::optional<TBitmap32> fast = DecodePngFast(*source);
     if (!fast) {
       ADD_FAILURE() << "the fast path passed the file over"
@@ -168,10 +168,10 @@ TEST(PngDecodePathsTest, FastPathReportsTheStreamsEndAsStreaming) {
         streaming = error.what();
       }
       ASSERT_NE(streaming, "");
-      PngMemorySource memory(c.file);
+      MemoryByteSource memory(c.file);
       FewBytesSource pieces(c.file);
-      for (PngByteSource* source :
-           {static_cast<PngByteSource*>(&memory), static_cast<PngByteSource*>(&pieces)}) {
+      for (ByteSource* source :
+           {static_cast<ByteSource*>(&memory), static_cast<ByteSource*>(&pieces)}) {
         try {
           const std::optional<TBitmap32> fast = DecodePngFast(*source);
           ADD_FAILURE() << (fast ? "the fast path decoded the file" : "it passed the file over");
@@ -246,7 +246,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     file.Iend();
     const std::string reference =
         OutcomeOf([&] { return std::optional(DecodePngStreaming(file.bytes())); });
-    PngMemorySource memory(file.bytes());
+    MemoryByteSource memory(file.bytes());
     FewBytesSource pieces(file.bytes(), 5000);
     const std::string expected = c.taken ? reference : "passed over";
     EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), expected);

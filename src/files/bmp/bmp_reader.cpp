@@ -10,7 +10,7 @@
 #include "files/bmp/bmp_palette.h"
 #include "files/bmp/bmp_rle.h"
 #include "files/bmp/bmp_rows.h"
-#include "files/bmp/bmp_source.h"
+#include "files/byte_source.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -84,7 +84,7 @@ bool IsRunLengthEncoded(const BmpHeader& header) {
 }
 
 // Decodes every kind but plain 32 bits, whose bitmap has been planned.
-TBitmap32 DecodePlanned(const BmpPlan& plan, BmpSource& file) {
+TBitmap32 DecodePlanned(const BmpPlan& plan, ByteSource& file) {
   TBitmap32 image(plan.size.width, plan.size.height);
   if (image.Empty()) return image;
   if (IsRunLengthEncoded(plan.header)) {
@@ -126,7 +126,7 @@ TBitmap32 ReadPlainBmp32Rows(const FileBytes& file, const BmpHeader& header, Ima
 TBitmap32 DecodeBmp(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   const BmpPlan plan = PlanBmp(file, max_pixels);
   if (plan.plain32) return CopyBmp32Rows(file, plan.header, plan.size.width, plan.size.height);
-  BmpMemorySource source(file);
+  MemoryByteSource source(file);
   return DecodePlanned(plan, source);
 }
 
@@ -136,7 +136,7 @@ TBitmap32 ReadBmpFile(const FileBytes& file, std::span<const std::uint8_t> head,
   const BmpPlan plan = PlanBmp(head, max_pixels);
   file.CheckSize(kMaxBmpFileBytes);
   if (plan.plain32) return ReadPlainBmp32Rows(file, plan.header, plan.size);
-  BmpFileSource source(file);
+  FileByteSource source(file);
   return DecodePlanned(plan, source);
 }
 

@@ -167,7 +167,8 @@ class RlePen {
 };
 
 template <typename Stores>
-void Decode(BmpSource& file, const BmpHeader& header, const BmpPalette& palette, TBitmap32& image) {
+void Decode(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+            TBitmap32& image) {
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
@@ -181,15 +182,15 @@ void Decode(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
   // The codes come a piece at a time; a piece is read again from the next code
   // on when a longest code may not fit in what is left of it. Only the last
   // piece ends where the file ends.
-  const std::size_t piece_bytes = file.PieceBytes();
+  const std::size_t piece_bytes = file.PieceSize();
   std::uint64_t piece_start = header.pixel_offset;
-  std::span<const std::uint8_t> piece = file.Bytes(piece_start, piece_bytes);
+  std::span<const std::uint8_t> piece = file.ReadUpTo(piece_start, piece_bytes);
   bool last_piece = piece.size() < piece_bytes;
   std::size_t at = 0;
   while (!pen.Done()) {
     if (!last_piece && piece.size() < at + kLongestCode) {
       piece_start += at;
-      piece = file.Bytes(piece_start, piece_bytes);
+      piece = file.ReadUpTo(piece_start, piece_bytes);
       last_piece = piece.size() < piece_bytes;
       at = 0;
     }
@@ -238,7 +239,7 @@ void Decode(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
 
 }  // namespace
 
-void DecodeBmpRle(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image) {
   const bool buffered = image.Width() <= kWidestBufferedRow;
   WithPixelStores(buffered ? 4 * image.PixelCount() : 0,

@@ -3,7 +3,7 @@
 
 #include "files/bmp/bmp_header.h"
 #include "files/bmp/bmp_palette.h"
-#include "files/bmp/bmp_source.h"
+#include "files/byte_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -13,7 +13,7 @@ namespace tarvelin {
 // that the data never writes, and all pixels after data that ends early, are
 // opaque black; runs past the end of a row are dropped. Reads no further than
 // the end-of-bitmap escape.
-void DecodeBmpRle(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image);
 
 }  // namespace tarvelin

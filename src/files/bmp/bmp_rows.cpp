@@ -25,14 +25,14 @@ std::uint64_t StrideOf(std::int64_t width, int bit_count) {
 // as many whole pixels as the file holds of that row, and blackens the rest.
 // The rows come from the file as many at a time as fit a piece.
 template <typename Stores, typename DecodeRow>
-void ForEachRow(BmpSource& file, const BmpHeader& header, TBitmap32& image, DecodeRow decode_row) {
+void ForEachRow(ByteSource& file, const BmpHeader& header, TBitmap32& image, DecodeRow decode_row) {
   const std::uint64_t stride = StrideOf(image.Width(), header.bit_count);
   const int rows_at_once =
-      static_cast<int>(std::clamp<std::uint64_t>(file.PieceBytes() / stride, 1, image.Height()));
+      static_cast<int>(std::clamp<std::uint64_t>(file.PieceSize() / stride, 1, image.Height()));
   for (int first = 0; first < image.Height(); first += rows_at_once) {
     const int rows = std::min(rows_at_once, image.Height() - first);
     const std::span<const std::uint8_t> piece =
-        file.Bytes(header.pixel_offset + first * stride, rows * stride);
+        file.ReadUpTo(header.pixel_offset + first * stride, rows * stride);
     for (int i = 0; i < rows; ++i) {
       TColor32* target = image.ScanLine(ImageRowOf(header, image, first + i));
       const std::uint64_t start = i * stride;
@@ -46,7 +46,7 @@ void ForEachRow(BmpSource& file, const BmpHeader& header, TBitmap32& image, Deco
 }
 
 template <typename Stores>
-void DecodeIndexedRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeIndexedRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                        TBitmap32& image) {
   const int bits = header.bit_count;
   const int per_byte = 8 / bits;
@@ -62,7 +62,7 @@ void DecodeIndexedRows(BmpSource& file, const BmpHeader& header, const BmpPalett
 }
 
 template <typename Stores>
-void DecodeRows8(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeRows8(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                  TBitmap32& image) {
   ForEachRow<Stores>(file, header, image,
                      [&](const std::uint8_t* source, int count, TColor32* target) {
@@ -75,7 +75,7 @@ void DecodeRows8(BmpSource& file, const BmpHeader& header, const BmpPalette& pal
 constexpr std::size_t kColourTablePixels = 65536;
 
 template <typename Stores>
-void DecodeRows16(BmpSource& file, const BmpHeader& header, const BmpBitFields& fields,
+void DecodeRows16(ByteSource& file, const BmpHeader& header, const BmpBitFields& fields,
                   TBitmap32& image) {
   if (const int green_bits = fields.Rgb16GreenBits()) {
     ForEachRow<Stores>(file, header, image,
@@ -99,12 +99,12 @@ void DecodeRows16(BmpSource& file, const BmpHeader& header, const BmpBitFields& 
 }
 
 template <typename Stores>
-void DecodeRows24(BmpSource& file, const BmpHeader& header, TBitmap32& image) {
+void DecodeRows24(ByteSource& file, const BmpHeader& header, TBitmap32& image) {
   ForEachRow<Stores>(file, header, image, ConvertBgr24Row<Stores>);
 }
 
 template <typename Stores>
-void DecodeRows32(BmpSource& file, const BmpHeader& header, const BmpBitFields& fields,
+void DecodeRows32(ByteSource& file, const BmpHeader& header, const BmpBitFields& fields,
                   TBitmap32& image) {
   if (fields.AreLowBytes()) {
     ForEachRow<Stores>(file, header, image,
@@ -125,7 +125,7 @@ void DecodeRows32(BmpSource& file, const BmpHeader& header, const BmpBitFields& 
 
 }  // namespace
 
-void DecodeBmpRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeBmpRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                    const BmpBitFields& fields, TBitmap32& image) {
   WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
     switch (header.bit_count) {

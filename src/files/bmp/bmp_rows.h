@@ -7,7 +7,7 @@
 #include "files/bmp/bmp_bitfields.h"
 #include "files/bmp/bmp_header.h"
 #include "files/bmp/bmp_palette.h"
-#include "files/bmp/bmp_source.h"
+#include "files/byte_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -17,7 +17,7 @@ namespace tarvelin {
 // pixels take their colours from palette, 16- and 32-bit ones from fields.
 // Pixels past the end of the file are opaque black. Reads no byte past the
 // rows' end (BmpRowsEnd).
-void DecodeBmpRows(BmpSource& file, const BmpHeader& header, const BmpPalette& palette,
+void DecodeBmpRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                    const BmpBitFields& fields, TBitmap32& image);
 
 // The width x height image of a plain 32-bit BMP, its rows copied as stored:

@@ -16,7 +16,7 @@ constexpr std::size_t kCrcSize = 4;
 
 }  // namespace
 
-PngChunkReader::PngChunkReader(PngByteSource& source) : source_(source) {
+PngChunkReader::PngChunkReader(ByteSource& source) : source_(source) {
   if (source.Size() < sizeof kSignature) throw PngError(PngFault::kInvalidSignature);
   const std::span<const std::uint8_t> start = source.Read(0, sizeof kSignature);
   if (!std::equal(std::begin(kSignature), std::end(kSignature), start.begin())) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "files/png/png_byte_source.h"
+#include "files/byte_source.h"
 
 namespace tarvelin {
 
@@ -45,7 +45,7 @@ class PngChunkReader {
  public:
   // Checks the 8-byte signature; raises the invalid header error when it is missing.
   // source must outlive the reader.
-  explicit PngChunkReader(PngByteSource& source);
+  explicit PngChunkReader(ByteSource& source);
 
   // Reads the length and type of the next chunk and returns the type. Raises the
   // unexpected end error when the file ends before them.
@@ -72,7 +72,7 @@ class PngChunkReader {
   void CheckFits() const;
   void CheckCrc(std::uint32_t crc);
 
-  PngByteSource& source_;
+  ByteSource& source_;
   std::uint64_t position_ = 0;
   std::uint32_t length_ = 0;
   std::uint8_t type_[4] = {};

@@ -21,7 +21,7 @@ PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels) {
   return ParsePngHeader(reader.ReadChunkData(), max_pixels);
 }
 
-PngImageInfo WalkPngChunks(PngByteSource& source, PngDataSink& sink, std::int64_t max_pixels) {
+PngImageInfo WalkPngChunks(ByteSource& source, PngDataSink& sink, std::int64_t max_pixels) {
   PngChunkReader reader(source);
   PngImageInfo info;
   info.header = ReadIhdrChunk(reader, max_pixels);

@@ -41,7 +41,7 @@ PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels = kMaxPi
 // the source's PieceSize(). Raises Error with the PNG reader's message for every
 // structural failure (the header's against max_pixels), and passes on what the
 // source and sink raise.
-PngImageInfo WalkPngChunks(PngByteSource& source, PngDataSink& sink,
+PngImageInfo WalkPngChunks(ByteSource& source, PngDataSink& sink,
                            std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

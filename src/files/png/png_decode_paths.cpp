@@ -52,7 +52,7 @@ struct GiveUp {};
 // meanwhile.
 class FastSink : public PngDataSink {
  public:
-  explicit FastSink(const PngByteSource& source) : source_(source) {}
+  explicit FastSink(const ByteSource& source) : source_(source) {}
 
   void Start(const PngHeader& header, const PngColourChunks& colours) override {
     header_ = header;
@@ -140,7 +140,7 @@ class FastSink : public PngDataSink {
   }
 
  private:
-  const PngByteSource& source_;
+  const ByteSource& source_;
   PngHeader header_;
   const PngColourChunks* colours_ = nullptr;
   bool overlap_ = false;
@@ -157,7 +157,7 @@ class FastSink : public PngDataSink {
 
 }  // namespace
 
-std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_pixels) {
+std::optional<TBitmap32> DecodePngFast(ByteSource& source, std::int64_t max_pixels) {
   FastSink sink(source);
   PngImageInfo info;
   try {
@@ -180,7 +180,7 @@ std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_p
 
 TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   StreamingSink sink;
-  PngMemorySource source(file);
+  MemoryByteSource source(file);
   const PngImageInfo info = WalkPngChunks(source, sink, max_pixels);
   PngImageData data = sink.Take();
   return AssemblePicture(info, {data.bytes.get(), data.size});

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "files/png/png_byte_source.h"
+#include "files/byte_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -27,6 +27,6 @@ TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
 // reference raises the same: when the stream holds the whole image data but its
 // checksum is wrong or missing, and after a successful inflate (an invalid filter
 // type, a missing palette, memory for the picture).
-std::optional<TBitmap32> DecodePngFast(PngByteSource& source, std::int64_t max_pixels = kMaxPixels);
+std::optional<TBitmap32> DecodePngFast(ByteSource& source, std::int64_t max_pixels = kMaxPixels);
 
 }  // namespace tarvelin

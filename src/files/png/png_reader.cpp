@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "files/png/png_byte_source.h"
+#include "files/byte_source.h"
 #include "files/png/png_chunk_reader.h"
 #include "files/png/png_chunk_walk.h"
 #include "files/png/png_decode_paths.h"
@@ -14,7 +14,7 @@ namespace tarvelin {
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
   // The fast path is taken only when it is sure to agree with streaming;
   // anything else, every failure included, is decided by the streaming path.
-  PngMemorySource source(file);
+  MemoryByteSource source(file);
   if (std::optional<TBitmap32> picture = DecodePngFast(source, max_pixels)) {
     return std::move(*picture);
   }
@@ -25,7 +25,7 @@ TBitmap32 ReadPngFile(const FileBytes& file, std::uint64_t max_file_bytes, std::
                       std::size_t piece_size) {
   // A file beyond the limit is refused by ReadAll, unread.
   if (file.Size() <= max_file_bytes) {
-    PngFileSource source(file, piece_size);
+    FileByteSource source(file, piece_size);
     if (std::optional<TBitmap32> picture = DecodePngFast(source, max_pixels)) {
       return std::move(*picture);
     }
@@ -37,7 +37,7 @@ void CheckPngStart(std::span<const std::uint8_t> head) {
   // The signature, then the chunk's length and type, its data, its CRC.
   constexpr std::size_t kIhdrLengthAt = 8;
   constexpr std::uint32_t kIhdrLength = kPngStartBytes - 8 - 8 - 4;
-  PngMemorySource source(head);
+  MemoryByteSource source(head);
   PngChunkReader reader(source);
   if (head.size() < kPngStartBytes || ReadPngUint32(&head[kIhdrLengthAt]) != kIhdrLength) return;
   ReadIhdrChunk(reader);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/file_bytes.h"
+#include "files/byte_source.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {
@@ -29,16 +30,13 @@ namespace tarvelin {
 // failure, the size error of CheckImageSize for an image beyond max_pixels.
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels = kMaxPixels);
 
-// The pieces ReadPngFile reads a file in.
-inline constexpr std::size_t kPngFilePieceSize = std::size_t{256} << 10;
-
 // As DecodePng for the bytes of file, reading them in pieces of piece_size bytes
 // (piece_size > 0), so that little memory beyond the picture's is taken; reads the
 // file whole, within max_file_bytes, only where the fast path gives up. Raises what
 // DecodePng raises for the file's bytes, and what FileBytes::ReadAll raises.
 TBitmap32 ReadPngFile(const FileBytes& file, std::uint64_t max_file_bytes,
                       std::int64_t max_pixels = kMaxPixels,
-                      std::size_t piece_size = kPngFilePieceSize);
+                      std::size_t piece_size = kFilePieceSize);
 
 // The start of a PNG file that CheckPngStart looks at: the signature and an
 // "IHDR" chunk of the standard length.

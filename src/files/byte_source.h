@@ -10,11 +10,11 @@
 
 namespace tarvelin {
 
-// The bytes of a PNG file as the chunk reader takes them: whole in memory, or
-// read from a file piece by piece so that a large file is never held whole.
-class PngByteSource {
+// The bytes of an image file as the readers take them: whole in memory, or read
+// from the file piece by piece so that a large file is never held whole.
+class ByteSource {
  public:
-  virtual ~PngByteSource() = default;
+  virtual ~ByteSource() = default;
 
   // The file's size in bytes.
   virtual std::uint64_t Size() const = 0;
@@ -22,22 +22,25 @@ class PngByteSource {
   // Whether the whole file is in memory, so that spans from Read stay valid.
   virtual bool InMemory() const = 0;
 
-  // The most the reader asks for at once for data it does not keep.
+  // The most a reader should ask for at once for data it does not keep.
   virtual std::size_t PieceSize() const = 0;
 
   // The size bytes from offset, which lie inside the file; valid until the next
   // call, or for as long as the source when InMemory(). Raises "Stream read
-  // error" when they cannot be read.
+  // error" when they cannot be read (a file that shrank since it was opened).
   virtual std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) = 0;
+
+  // As Read, for count bytes or fewer where the file ends; empty from its end on.
+  std::span<const std::uint8_t> ReadUpTo(std::uint64_t offset, std::size_t count);
 };
 
-// A file held in memory, handed out without copying.
-class PngMemorySource final : public PngByteSource {
+// A file held in memory, handed out without copying, any amount at once.
+class MemoryByteSource final : public ByteSource {
  public:
-  explicit PngMemorySource(std::span<const std::uint8_t> file) : file_(file) {}
+  explicit MemoryByteSource(std::span<const std::uint8_t> file) : file_(file) {}
   std::uint64_t Size() const override { return file_.size(); }
   bool InMemory() const override { return true; }
-  std::size_t PieceSize() const override { return file_.size(); }
+  std::size_t PieceSize() const override { return SIZE_MAX; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     return file_.subspan(offset, size);
   }
@@ -46,12 +49,17 @@ class PngMemorySource final : public PngByteSource {
   std::span<const std::uint8_t> file_;
 };
 
-// A file read on demand into one buffer of about piece_size bytes (more only for
-// a chunk the reader keeps whole).
-class PngFileSource final : public PngByteSource {
+// Large enough that the reads cost nothing beside the decoding, small enough to
+// be nothing beside the image.
+inline constexpr std::size_t kFilePieceSize = std::size_t{256} << 10;
+
+// A file read on demand into one buffer of about piece_size bytes (more only
+// for what a reader asks for whole). The file's end is where it was when it was
+// opened.
+class FileByteSource final : public ByteSource {
  public:
   // file must outlive the source; piece_size > 0.
-  PngFileSource(const FileBytes& file, std::size_t piece_size)
+  explicit FileByteSource(const FileBytes& file, std::size_t piece_size = kFilePieceSize)
       : file_(file), piece_size_(piece_size) {}
   std::uint64_t Size() const override { return file_.Size(); }
   bool InMemory() const override { return false; }
