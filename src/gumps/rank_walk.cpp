@@ -195,9 +195,14 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 // The whole list in four registers: a rank within the first 64 places is one
 // permute, a value that leaves one permute of each register; a rank further
 // back goes through memory.
-// The rank of the value behind the front is fetched a step early, from the
-// list before the move that puts that value there: the step need not wait for
-// the permute to learn who comes next.
+// The ranks of the values at the first kAhead places are fetched kAhead steps
+// before they are needed, while the value in front still stands kAhead places
+// before them: the permute of a step need not wait for the step before to
+// learn whose rank it takes. A value put back within those places brings its
+// own next rank to them.
+constexpr unsigned kAhead = 3;
+static_assert(kAhead == 3, "the walk below moves the ranks ahead for three places");
+
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source,
                                                   WalkProgress* progress) {
@@ -206,48 +211,63 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
   std::copy_n(walk.list.begin(), 256, list.begin());
   __m512i lanes[4];
   for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-  unsigned rank = walk.rank_ahead[list[0]];
-  unsigned behind_rank = walk.rank_ahead[list[1]];
+  // Places past the list hold zero bytes: their ranks are never taken, as
+  // the list only shrinks.
+  unsigned ahead[kAhead];
+  for (unsigned place = 0; place < kAhead; ++place) ahead[place] = walk.rank_ahead[list[place]];
   for (std::size_t done = 0; done < out.size();) {
     const std::size_t end = std::min(done + kPiece, out.size());
     for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      // The first four places: the value in front and, at place kAhead, the
+      // value whose rank the places ahead take in next.
       const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
       const auto value = static_cast<std::uint8_t>(front);
       byte = value;
-      if (rank == 0) {
-        rank = walk.ReadAhead(value);
-        continue;
-      }
-      if (rank < 64 && rank < size) {
-        walk.ReadAhead(value);
-        // Behind the front after the move: the value two places back, or this
-        // one, put back by one.
-        const unsigned next_behind = rank == 1 ? value : front >> 16 & 0xFF;
-        lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
-        rank = behind_rank;
-        behind_rank = walk.rank_ahead[next_behind];
-        continue;
-      }
-      if (rank == RankWalk::kGone) {
-        // Every place one towards the front, the last of each register from
-        // the next, a zero byte after the last.
-        --size;
-        const __m512i one_on = _mm512_load_si512(kOneOn.from);
-        for (unsigned k = 0; k < 4; ++k) {
-          lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
-                                              k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+      const unsigned rank = ahead[0];
+      if (rank >= kAhead) {
+        // The value goes behind the places ahead, or leaves: each moves one
+        // towards the front.
+        ahead[0] = ahead[1];
+        ahead[1] = ahead[2];
+        ahead[2] = walk.rank_ahead[front >> (8 * kAhead)];
+        if (rank < 64 && rank < size) {
+          walk.ReadAhead(value);
+          lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+          continue;
         }
-        rank = behind_rank;
-        behind_rank = walk.rank_ahead[_mm512_cvtsi512_si32(lanes[0]) >> 8 & 0xFF];
+        if (rank == RankWalk::kGone) {
+          // Every place one towards the front, the last of each register from
+          // the next, a zero byte after the last.
+          --size;
+          const __m512i one_on = _mm512_load_si512(kOneOn.from);
+          for (unsigned k = 0; k < 4; ++k) {
+            lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
+                                                k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+          }
+          continue;
+        }
+        if (rank >= size) ThrowRankOutside(rank, size, source);
+        for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+        walk.ReadAhead(value);
+        TakeFrontAndPut(list.data(), rank, value);
+        for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
         continue;
       }
       if (rank >= size) ThrowRankOutside(rank, size, source);
-      for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
-      walk.ReadAhead(value);
-      TakeFrontAndPut(list.data(), rank, value);
-      for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-      rank = behind_rank;
-      behind_rank = walk.rank_ahead[list[1]];
+      const unsigned next = walk.ReadAhead(value);
+      if (rank == 0) {
+        // The value comes again at once: the list stays as it is.
+        ahead[0] = next;
+        continue;
+      }
+      ahead[0] = ahead[1];
+      if (rank == 1) {
+        ahead[1] = next;
+      } else {
+        ahead[1] = ahead[2];
+        ahead[2] = next;
+      }
+      lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
     }
     done = end;
     if (progress) progress->Written(done);
