@@ -2,6 +2,8 @@
 // Reading the client's gump art: one 260 x 237 body gump from a compression-3
 // UOP container of 60,000 entries beside decoding a PNG of the same picture
 // with our reader, and opening that container beside reading its block tables.
+// Each body's read and PNG also run alternately in one benchmark, whose
+// "ratio" counter is the steadier figure on a shared machine.
 // The stages of the read are measured on their own as well, beside the same
 // PNG: inflating, undoing the move-to-front coding, the whole ranking
 // transform (that and the walk) and the rows into a bitmap.
@@ -28,6 +30,7 @@
 #include "gumps/move_to_front.h"
 #include "gumps/ranking_transform.h"
 #include "gumps/uop_hash.h"
+#include "alternating_pair.h"
 #include "ratio_reporter.h"
 #include "support/client_writer.h"
 #include "support/temp_dir.h"
@@ -249,14 +252,19 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
     if (!first) first = container;
     const std::string gump = std::string("gump 260x237 compression 3, ") + name;
     const std::string png = std::string("png rgba 260x237, ") + name;
+    const auto art = std::make_shared<const GumpArt>(GumpArt::OpenUop(container->path));
+    const auto read_gump = [art] { benchmark::DoNotOptimize(art->ReadGump(kBodyId).Bits()); };
+    const auto decode_png = [container] {
+      benchmark::DoNotOptimize(DecodePng(container->png).Bits());
+    };
     benchmark::RegisterBenchmark(gump.c_str(), [=](benchmark::State& state) {
-      const GumpArt art = GumpArt::OpenUop(container->path);
-      for (auto _ : state) benchmark::DoNotOptimize(art.ReadGump(kBodyId).Bits());
+      for (auto _ : state) read_gump();
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(png.c_str(), [=](benchmark::State& state) {
-      for (auto _ : state) benchmark::DoNotOptimize(DecodePng(container->png).Bits());
+      for (auto _ : state) decode_png();
     })->Unit(benchmark::kMicrosecond);
     ratios.push_back({gump, png});
+    RegisterAlternatingPair(std::string("gump, png alternating, ") + name, read_gump, decode_png);
     RegisterStages(name, std::make_shared<const Stages>(MakeStages(words)), png, ratios);
   }
   benchmark::RegisterBenchmark("open 60000 entries: ours", [=](benchmark::State& state) {
