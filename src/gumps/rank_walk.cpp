@@ -19,6 +19,51 @@ constexpr std::size_t kPiece = 2048;
                               " outside its list of " + std::to_string(size) + " values");
 }
 
+// The ranks of the values at the first three places of a walk's list, each
+// fetched three steps before it is needed, while the value in front still
+// stands three places before it: a step's move need not wait for the step
+// before to learn whose rank it takes. A value put back within those places
+// brings its own next rank to them.
+class RanksAhead {
+ public:
+  // The value at place kPlaces, whose rank Pass takes in.
+  static constexpr unsigned kPlaces = 3;
+
+  explicit RanksAhead(const RankWalk& walk)
+      : ranks_{walk.rank_ahead[walk.list[0]], walk.rank_ahead[walk.list[1]],
+               walk.rank_ahead[walk.list[2]]} {}
+  // Places past the list hold zero bytes: their ranks are never taken, as the
+  // list only shrinks.
+
+  unsigned Front() const { return ranks_[0]; }
+
+  // The value in front goes behind the three places, or leaves: each moves one
+  // towards the front, and the value that was at place 3 comes to place 2.
+  void Pass(unsigned coming_rank) {
+    ranks_[0] = ranks_[1];
+    ranks_[1] = ranks_[2];
+    ranks_[2] = coming_rank;
+  }
+
+  // The value in front goes back to place rank (below 3), next its rank then.
+  void PutBack(unsigned rank, unsigned next) {
+    if (rank == 0) {
+      ranks_[0] = next;
+      return;
+    }
+    ranks_[0] = ranks_[1];
+    if (rank == 1) {
+      ranks_[1] = next;
+    } else {
+      ranks_[1] = ranks_[2];
+      ranks_[2] = next;
+    }
+  }
+
+ private:
+  unsigned ranks_[kPlaces];
+};
+
 #ifdef TARVELIN_BYTE_SHUFFLES
 
 // The first 48 places of the list in three vector registers ("lanes"), which
@@ -135,6 +180,20 @@ void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& s
 
 #ifdef TARVELIN_BYTE_SHUFFLES
 
+// Puts the value in front of the lanes back at place rank, within them.
+TARVELIN_BYTE_SHUFFLES_TARGET inline void MoveInLanes(__m128i (&lanes)[kLanes], unsigned rank) {
+  const LaneShuffles& shuffles = kLaneShuffles[rank];
+  const __m128i first = lanes[0];
+  for (unsigned k = 0; k < kLanes; ++k) {
+    __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
+    if (k + 1 < kLanes) {
+      moved = _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
+    }
+    if (k > 0) moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
+    lanes[k] = moved;
+  }
+}
+
 TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source,
                                                   WalkProgress* progress) {
@@ -144,33 +203,26 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
     lanes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.list.data() + 16 * k));
   }
   std::uint8_t* rest = walk.list.data() + kLanePlaces;
-  unsigned rank = walk.rank_ahead[walk.list[0]];
+  RanksAhead ahead(walk);
   for (std::size_t done = 0; done < out.size();) {
     const std::size_t end = std::min(done + kPiece, out.size());
     for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      // The first four places: the value in front and the one whose rank
+      // the ranks ahead take in next.
       const auto front = static_cast<unsigned>(_mm_cvtsi128_si32(lanes[0]));
       const auto value = static_cast<std::uint8_t>(front);
       byte = value;
-      const unsigned behind_rank = walk.rank_ahead[front >> 8 & 0xFF];
-      if (rank == 0) {
-        rank = walk.ReadAhead(value);
+      const unsigned rank = ahead.Front();
+      if (rank < RanksAhead::kPlaces) {
+        if (rank >= size) ThrowRankOutside(rank, size, source);
+        ahead.PutBack(rank, walk.ReadAhead(value));
+        if (rank > 0) MoveInLanes(lanes, rank);
         continue;
       }
+      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
       if (rank < kLanePlaces && rank < size) {
         walk.ReadAhead(value);
-        const LaneShuffles& shuffles = kLaneShuffles[rank];
-        const __m128i first = lanes[0];
-        for (unsigned k = 0; k < kLanes; ++k) {
-          __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
-          if (k + 1 < kLanes) {
-            moved =
-                _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
-          }
-          if (k > 0)
-            moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
-          lanes[k] = moved;
-        }
-        rank = behind_rank;
+        MoveInLanes(lanes, rank);
         continue;
       }
       if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
@@ -185,7 +237,6 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
         walk.ReadAhead(value);
         TakeFrontAndPut(rest, rank - kLanePlaces, value);
       }
-      rank = behind_rank;
     }
     done = end;
     if (progress) progress->Written(done);
@@ -195,14 +246,6 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 // The whole list in four registers: a rank within the first 64 places is one
 // permute, a value that leaves one permute of each register; a rank further
 // back goes through memory.
-// The ranks of the values at the first kAhead places are fetched kAhead steps
-// before they are needed, while the value in front still stands kAhead places
-// before them: the permute of a step need not wait for the step before to
-// learn whose rank it takes. A value put back within those places brings its
-// own next rank to them.
-constexpr unsigned kAhead = 3;
-static_assert(kAhead == 3, "the walk below moves the ranks ahead for three places");
-
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source,
                                                   WalkProgress* progress) {
@@ -211,63 +254,44 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
   std::copy_n(walk.list.begin(), 256, list.begin());
   __m512i lanes[4];
   for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-  // Places past the list hold zero bytes: their ranks are never taken, as
-  // the list only shrinks.
-  unsigned ahead[kAhead];
-  for (unsigned place = 0; place < kAhead; ++place) ahead[place] = walk.rank_ahead[list[place]];
+  RanksAhead ahead(walk);
   for (std::size_t done = 0; done < out.size();) {
     const std::size_t end = std::min(done + kPiece, out.size());
     for (std::uint8_t& byte : out.subspan(done, end - done)) {
-      // The first four places: the value in front and, at place kAhead, the
-      // value whose rank the places ahead take in next.
+      // The first four places: the value in front and the one whose rank
+      // the ranks ahead take in next.
       const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
       const auto value = static_cast<std::uint8_t>(front);
       byte = value;
-      const unsigned rank = ahead[0];
-      if (rank >= kAhead) {
-        // The value goes behind the places ahead, or leaves: each moves one
-        // towards the front.
-        ahead[0] = ahead[1];
-        ahead[1] = ahead[2];
-        ahead[2] = walk.rank_ahead[front >> (8 * kAhead)];
-        if (rank < 64 && rank < size) {
-          walk.ReadAhead(value);
-          lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
-          continue;
-        }
-        if (rank == RankWalk::kGone) {
-          // Every place one towards the front, the last of each register from
-          // the next, a zero byte after the last.
-          --size;
-          const __m512i one_on = _mm512_load_si512(kOneOn.from);
-          for (unsigned k = 0; k < 4; ++k) {
-            lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
-                                                k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
-          }
-          continue;
-        }
+      const unsigned rank = ahead.Front();
+      if (rank < RanksAhead::kPlaces) {
         if (rank >= size) ThrowRankOutside(rank, size, source);
-        for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+        ahead.PutBack(rank, walk.ReadAhead(value));
+        if (rank > 0) lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+        continue;
+      }
+      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
+      if (rank < 64 && rank < size) {
         walk.ReadAhead(value);
-        TakeFrontAndPut(list.data(), rank, value);
-        for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
+        lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+        continue;
+      }
+      if (rank == RankWalk::kGone) {
+        // Every place one towards the front, the last of each register from
+        // the next, a zero byte after the last.
+        --size;
+        const __m512i one_on = _mm512_load_si512(kOneOn.from);
+        for (unsigned k = 0; k < 4; ++k) {
+          lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
+                                              k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
+        }
         continue;
       }
       if (rank >= size) ThrowRankOutside(rank, size, source);
-      const unsigned next = walk.ReadAhead(value);
-      if (rank == 0) {
-        // The value comes again at once: the list stays as it is.
-        ahead[0] = next;
-        continue;
-      }
-      ahead[0] = ahead[1];
-      if (rank == 1) {
-        ahead[1] = next;
-      } else {
-        ahead[1] = ahead[2];
-        ahead[2] = next;
-      }
-      lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
+      for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+      walk.ReadAhead(value);
+      TakeFrontAndPut(list.data(), rank, value);
+      for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
     }
     done = end;
     if (progress) progress->Written(done);
