@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "files/bmp/bmp_rle8_runs.h"
 #include "files/bmp/bmp_rows.h"
 #include "image/pixel_stores.h"
 
@@ -20,16 +21,6 @@ constexpr std::size_t kLongestCode = 2 + 256;
 // Rows at most this wide are put together in a buffer and then streamed to the
 // image when the image is past the caches.
 constexpr int kWidestBufferedRow = 16384;
-
-// Sets count pixels at target to c with stores sixteen pixels wide, which may
-// go on past the count by up to 15 pixels: what follows in the row is written
-// later. Most runs take one step.
-void FillRun(TColor32* target, int count, TColor32 c) {
-  const __m128i four = _mm_set1_epi32(static_cast<int>(c));
-  for (int x = 0; x < count; x += 16) {
-    for (int i = 0; i < 16; i += 4) OrdinaryStores::Four(target + x + i, four);
-  }
-}
 
 // Where the next pixel goes, and every pixel that the codes pass over without
 // writing it made opaque black as they pass it: each pixel is written once, in
@@ -84,35 +75,22 @@ class RlePen {
   }
 
   // Puts the RLE8 runs that the codes (pairs of count and index) start with,
-  // as long as each leaves FillRun room in the row; gives the bytes of those
-  // codes. The run after them, if any, is for Put.
+  // as long as each leaves PutRle8Runs room in the row; gives the bytes of
+  // those codes. The run after them, if any, is for Put.
   std::size_t PutRuns8(std::span<const std::uint8_t> codes, const BmpPalette& palette) {
     if (x_ >= image_.Width() || Done()) return 0;
     TColor32* line = Line();
     std::fill(line + filled_, line + x_, kOpaqueBlack);
-    const std::int64_t width = image_.Width();
-    std::int64_t x = x_;
-    std::size_t at = 0;
-    const TColor32* const stream_from = streaming_.data();
-    TColor32* const stream_target = streaming_target_;
-    std::int64_t streamed = streamed_;
-    for (; at + 2 <= codes.size(); at += 2) {
-      const int count = codes[at];
-      if (count == 0 || x + count + 15 > width) break;
-      FillRun(line + x, count, palette[codes[at + 1]]);
-      x += count;
-      if constexpr (kBuffered) {
-        // The row before goes out a line at a time between the runs of this one,
-        // so that writing it to memory overlaps with decoding.
-        if (streamed + 16 <= width && stream_target != nullptr) {
-          StreamPixels(stream_from + streamed, 16, stream_target + streamed);
-          streamed += 16;
-        }
-      }
-    }
-    streamed_ = streamed;
-    x_ = x;
-    filled_ = static_cast<int>(x);
+    Rle8Row row{.line = line,
+                .x = x_,
+                .width = image_.Width(),
+                .stream_from = streaming_.data(),
+                .stream_target = kBuffered ? streaming_target_ : nullptr,
+                .streamed = streamed_};
+    const std::size_t at = PutRle8Runs(codes, palette, row);
+    streamed_ = row.streamed;
+    x_ = row.x;
+    filled_ = static_cast<int>(row.x);
     return at;
   }
 
@@ -125,20 +103,11 @@ class RlePen {
     return Target();
   }
 
-  static void StreamPixels(const TColor32* from, std::int64_t count, TColor32* target) {
-    // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
-    ForEachStore<Stores, 0>(
-        target, static_cast<int>(count), nullptr, [&](int x) { Stores::One(target + x, from[x]); },
-        [&](int x) {
-          Stores::Four(target + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
-        });
-  }
-
   // Streams what is left of the row before.
   void FinishStreaming() {
     if (streaming_target_ == nullptr) return;
-    StreamPixels(streaming_.data() + streamed_, image_.Width() - streamed_,
-                 streaming_target_ + streamed_);
+    StreamBufferedPixels(streaming_.data() + streamed_, image_.Width() - streamed_,
+                         streaming_target_ + streamed_);
     streaming_target_ = nullptr;
   }
 

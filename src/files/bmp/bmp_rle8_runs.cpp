@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "files/bmp/bmp_rle8_runs.h"
+
+#include "image/pixel_stores.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TARVELIN_RLE8_AVX2 1
+#endif
+
+namespace tarvelin {
+
+namespace {
+
+struct Sse2Stores {
+  // Sets count pixels at target to c, sixteen at a time.
+  static void Fill(TColor32* target, int count, TColor32 c) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(c));
+    for (int x = 0; x < count; x += 16) {
+      for (int i = 0; i < 16; i += 4) OrdinaryStores::Four(target + x + i, four);
+    }
+  }
+  static void Stream(const TColor32* from, TColor32* target) {
+    StreamBufferedPixels(from, 16, target);
+  }
+};
+
+#if TARVELIN_RLE8_AVX2
+struct Avx2Stores {
+  __attribute__((target("avx2"))) static void Fill(TColor32* target, int count, TColor32 c) {
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(c));
+    for (int x = 0; x < count; x += 16) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), eight);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x + 8), eight);
+    }
+  }
+  __attribute__((target("avx2"))) static void Stream(const TColor32* from, TColor32* target) {
+    if (reinterpret_cast<std::uintptr_t>(target) % 32 != 0) {
+      StreamBufferedPixels(from, 16, target);
+      return;
+    }
+    for (int x = 0; x < 16; x += 8) {
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(target + x),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x)));
+    }
+  }
+};
+#endif
+
+template <typename Stores>
+[[gnu::always_inline]] inline std::size_t PutRuns(std::span<const std::uint8_t> codes,
+                                                  const BmpPalette& palette, Rle8Row& row) {
+  TColor32* const line = row.line;
+  const std::int64_t width = row.width;
+  const TColor32* const stream_from = row.stream_from;
+  TColor32* const stream_target = row.stream_target;
+  std::int64_t x = row.x;
+  std::int64_t streamed = row.streamed;
+  std::size_t at = 0;
+  for (; at + 2 <= codes.size(); at += 2) {
+    const int count = codes[at];
+    if (count == 0 || x + count + 15 > width) break;
+    Stores::Fill(line + x, count, palette[codes[at + 1]]);
+    x += count;
+    if (stream_target != nullptr && streamed + 16 <= width) {
+      Stores::Stream(stream_from + streamed, stream_target + streamed);
+      streamed += 16;
+    }
+  }
+  row.x = x;
+  row.streamed = streamed;
+  return at;
+}
+
+std::size_t PutRunsSse2(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row) {
+  return PutRuns<Sse2Stores>(codes, palette, row);
+}
+
+#if TARVELIN_RLE8_AVX2
+__attribute__((target("avx2"))) std::size_t PutRunsAvx2(std::span<const std::uint8_t> codes,
+                                                        const BmpPalette& palette,
+                                                        Rle8Row& row) {
+  return PutRuns<Avx2Stores>(codes, palette, row);
+}
+#endif
+
+}  // namespace
+
+void StreamBufferedPixels(const TColor32* from, std::int64_t count, TColor32* target) {
+  // Not fetched ahead: the buffer is in the cache, and what follows it is not the image's.
+  ForEachStore<StreamingStores, 0>(
+      target, static_cast<int>(count), nullptr,
+      [&](int x) { StreamingStores::One(target + x, from[x]); },
+      [&](int x) {
+        StreamingStores::Four(target + x,
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+      });
+}
+
+std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row) {
+#if TARVELIN_RLE8_AVX2
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) return PutRunsAvx2(codes, palette, row);
+#endif
+  return PutRunsSse2(codes, palette, row);
+}
+
+}  // namespace tarvelin

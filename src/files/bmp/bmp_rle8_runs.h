@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "colour/colour32.h"
+#include "files/bmp/bmp_palette.h"
+
+namespace tarvelin {
+
+// A row being put together from RLE8 runs, and the row done before it, which
+// goes out to the image between the runs when the rows are buffered, so that
+// writing it to memory overlaps with decoding.
+struct Rle8Row {
+  TColor32* line;
+  std::int64_t x;  // where the next run starts
+  std::int64_t width;
+  const TColor32* stream_from;  // the row before
+  TColor32* stream_target;      // its place in the image, or null when nothing streams
+  std::int64_t streamed;        // how much of it has gone out
+};
+
+// Streams count pixels from a row buffer in the cache to their place in the
+// image, with streaming stores.
+void StreamBufferedPixels(const TColor32* from, std::int64_t count, TColor32* target);
+
+// Puts the runs that the codes (pairs of count and palette index) start with,
+// as long as each run leaves sixteen pixels' room in the row (its stores may
+// go on past it by up to 15), and streams sixteen pixels of the row before
+// after each. Returns the bytes of the codes it put; the code after them, if
+// any, is for the caller. Uses AVX2 stores where the processor has them: half
+// as many stores, which are most of what a run costs.
+std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row);
+
+}  // namespace tarvelin
