@@ -26,14 +26,15 @@ constexpr std::size_t kPiece = 2048;
 // brings its own next rank to them.
 class RanksAhead {
  public:
-  // The value at place kPlaces, whose rank Pass takes in.
+  // How many places' ranks are kept; Pass takes in the rank of the value at
+  // place kPlaces.
   static constexpr unsigned kPlaces = 3;
 
+  // Places past the list hold zero bytes: their ranks are never taken, as the
+  // list only shrinks.
   explicit RanksAhead(const RankWalk& walk)
       : ranks_{walk.rank_ahead[walk.list[0]], walk.rank_ahead[walk.list[1]],
                walk.rank_ahead[walk.list[2]]} {}
-  // Places past the list hold zero bytes: their ranks are never taken, as the
-  // list only shrinks.
 
   unsigned Front() const { return ranks_[0]; }
 
