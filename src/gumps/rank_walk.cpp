@@ -65,6 +65,53 @@ class RanksAhead {
   unsigned ranks_[kPlaces];
 };
 
+// The steps of a walk whose list's first places sit in vector registers, the
+// same whichever registers they are. Lanes holds them and moves them: its
+// kPlaces are the places in the registers, FrontWord() gives the first four
+// places as the bytes of a word, PutBack(rank) puts the value in front back
+// at a place among them, TakeOff() takes it off the list, and
+// PutFarBack(rank, value) puts it back past them.
+template <typename Lanes>
+[[gnu::always_inline]] inline void WalkAhead(RankWalk& walk, Lanes& lanes,
+                                             std::span<std::uint8_t> out,
+                                             const GumpSource& source, WalkProgress* progress) {
+  unsigned size = walk.size;
+  RanksAhead ahead(walk);
+  for (std::size_t done = 0; done < out.size();) {
+    const std::size_t end = std::min(done + kPiece, out.size());
+    for (std::uint8_t& byte : out.subspan(done, end - done)) {
+      // The first four places: the value in front and the one whose rank
+      // the ranks ahead take in next.
+      const unsigned front = lanes.FrontWord();
+      const auto value = static_cast<std::uint8_t>(front);
+      byte = value;
+      const unsigned rank = ahead.Front();
+      if (rank < RanksAhead::kPlaces) {
+        if (rank >= size) ThrowRankOutside(rank, size, source);
+        ahead.PutBack(rank, walk.ReadAhead(value));
+        if (rank > 0) lanes.PutBack(rank);
+        continue;
+      }
+      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
+      if (rank < Lanes::kPlaces && rank < size) {
+        walk.ReadAhead(value);
+        lanes.PutBack(rank);
+        continue;
+      }
+      if (rank == RankWalk::kGone) {
+        --size;
+        lanes.TakeOff();
+        continue;
+      }
+      if (rank >= size) ThrowRankOutside(rank, size, source);
+      walk.ReadAhead(value);
+      lanes.PutFarBack(rank, value);
+    }
+    done = end;
+    if (progress) progress->Written(done);
+  }
+}
+
 #ifdef TARVELIN_BYTE_SHUFFLES
 
 // The first 48 places of the list in three vector registers ("lanes"), which
@@ -181,122 +228,119 @@ void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& s
 
 #ifdef TARVELIN_BYTE_SHUFFLES
 
-// Puts the value in front of the lanes back at place rank, within them.
-TARVELIN_BYTE_SHUFFLES_TARGET inline void MoveInLanes(__m128i (&lanes)[kLanes], unsigned rank) {
-  const LaneShuffles& shuffles = kLaneShuffles[rank];
-  const __m128i first = lanes[0];
-  for (unsigned k = 0; k < kLanes; ++k) {
-    __m128i moved = _mm_shuffle_epi8(lanes[k], LoadShuffle(shuffles.own[k]));
-    if (k + 1 < kLanes) {
-      moved = _mm_or_si128(moved, _mm_shuffle_epi8(lanes[k + 1], LoadShuffle(shuffles.next[k])));
+// The first 48 places in the lanes, the rest in the walk's list.
+class ShuffledLanes {
+ public:
+  static constexpr unsigned kPlaces = kLanePlaces;
+
+  TARVELIN_BYTE_SHUFFLES_TARGET explicit ShuffledLanes(RankWalk& walk)
+      : rest_(walk.list.data() + kLanePlaces) {
+    for (unsigned k = 0; k < kLanes; ++k) {
+      lanes_[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.list.data() + 16 * k));
     }
-    if (k > 0) moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
-    lanes[k] = moved;
   }
-}
+
+  TARVELIN_BYTE_SHUFFLES_TARGET unsigned FrontWord() const {
+    return static_cast<unsigned>(_mm_cvtsi128_si32(lanes_[0]));
+  }
+
+  TARVELIN_BYTE_SHUFFLES_TARGET void PutBack(unsigned rank) {
+    const LaneShuffles& shuffles = kLaneShuffles[rank];
+    const __m128i first = lanes_[0];
+    for (unsigned k = 0; k < kLanes; ++k) {
+      __m128i moved = _mm_shuffle_epi8(lanes_[k], LoadShuffle(shuffles.own[k]));
+      if (k + 1 < kLanes) {
+        moved =
+            _mm_or_si128(moved, _mm_shuffle_epi8(lanes_[k + 1], LoadShuffle(shuffles.next[k])));
+      }
+      if (k > 0) {
+        moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));
+      }
+      lanes_[k] = moved;
+    }
+  }
+
+  TARVELIN_BYTE_SHUFFLES_TARGET void TakeOff() {
+    MoveUp();
+    ++rest_;
+  }
+
+  TARVELIN_BYTE_SHUFFLES_TARGET void PutFarBack(unsigned rank, std::uint8_t value) {
+    MoveUp();
+    TakeFrontAndPut(rest_, rank - kLanePlaces, value);
+  }
+
+ private:
+  // Every place of the lanes one towards the front, the first of the rest
+  // into the last.
+  TARVELIN_BYTE_SHUFFLES_TARGET void MoveUp() {
+    const __m128i last = _mm_cvtsi32_si128(rest_[0]);
+    for (unsigned k = 0; k < kLanes; ++k) {
+      lanes_[k] = _mm_alignr_epi8(k + 1 < kLanes ? lanes_[k + 1] : last, lanes_[k], 1);
+    }
+  }
+
+  __m128i lanes_[kLanes];
+  std::uint8_t* rest_;
+};
 
 TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source,
                                                   WalkProgress* progress) {
-  unsigned size = walk.size;
-  __m128i lanes[kLanes];
-  for (unsigned k = 0; k < kLanes; ++k) {
-    lanes[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.list.data() + 16 * k));
-  }
-  std::uint8_t* rest = walk.list.data() + kLanePlaces;
-  RanksAhead ahead(walk);
-  for (std::size_t done = 0; done < out.size();) {
-    const std::size_t end = std::min(done + kPiece, out.size());
-    for (std::uint8_t& byte : out.subspan(done, end - done)) {
-      // The first four places: the value in front and the one whose rank
-      // the ranks ahead take in next.
-      const auto front = static_cast<unsigned>(_mm_cvtsi128_si32(lanes[0]));
-      const auto value = static_cast<std::uint8_t>(front);
-      byte = value;
-      const unsigned rank = ahead.Front();
-      if (rank < RanksAhead::kPlaces) {
-        if (rank >= size) ThrowRankOutside(rank, size, source);
-        ahead.PutBack(rank, walk.ReadAhead(value));
-        if (rank > 0) MoveInLanes(lanes, rank);
-        continue;
-      }
-      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
-      if (rank < kLanePlaces && rank < size) {
-        walk.ReadAhead(value);
-        MoveInLanes(lanes, rank);
-        continue;
-      }
-      if (rank != RankWalk::kGone && rank >= size) ThrowRankOutside(rank, size, source);
-      const __m128i last = _mm_cvtsi32_si128(rest[0]);
-      for (unsigned k = 0; k < kLanes; ++k) {
-        lanes[k] = _mm_alignr_epi8(k + 1 < kLanes ? lanes[k + 1] : last, lanes[k], 1);
-      }
-      if (rank == RankWalk::kGone) {
-        --size;
-        ++rest;
-      } else {
-        walk.ReadAhead(value);
-        TakeFrontAndPut(rest, rank - kLanePlaces, value);
-      }
-    }
-    done = end;
-    if (progress) progress->Written(done);
-  }
+  ShuffledLanes lanes(walk);
+  WalkAhead(walk, lanes, out, source, progress);
 }
 
 // The whole list in four registers: a rank within the first 64 places is one
 // permute, a value that leaves one permute of each register; a rank further
 // back goes through memory.
+class PermutedLanes {
+ public:
+  static constexpr unsigned kPlaces = 64;
+
+  TARVELIN_BYTE_PERMUTES_TARGET explicit PermutedLanes(const RankWalk& walk) {
+    std::copy_n(walk.list.begin(), 256, list_.begin());
+    Load();
+  }
+
+  TARVELIN_BYTE_PERMUTES_TARGET unsigned FrontWord() const {
+    return static_cast<unsigned>(_mm512_cvtsi512_si32(lanes_[0]));
+  }
+
+  TARVELIN_BYTE_PERMUTES_TARGET void PutBack(unsigned rank) {
+    lanes_[0] = PermuteBytes(kToRankPermutes[rank], lanes_[0]);
+  }
+
+  // Every place one towards the front, the last of each register from the
+  // next, a zero byte after the last.
+  TARVELIN_BYTE_PERMUTES_TARGET void TakeOff() {
+    const __m512i one_on = _mm512_load_si512(kOneOn.from);
+    for (unsigned k = 0; k < 4; ++k) {
+      lanes_[k] = _mm512_permutex2var_epi8(lanes_[k], one_on,
+                                           k < 3 ? lanes_[k + 1] : _mm512_setzero_si512());
+    }
+  }
+
+  TARVELIN_BYTE_PERMUTES_TARGET void PutFarBack(unsigned rank, std::uint8_t value) {
+    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list_.data() + 64 * k, lanes_[k]);
+    TakeFrontAndPut(list_.data(), rank, value);
+    Load();
+  }
+
+ private:
+  TARVELIN_BYTE_PERMUTES_TARGET void Load() {
+    for (unsigned k = 0; k < 4; ++k) lanes_[k] = _mm512_load_si512(list_.data() + 64 * k);
+  }
+
+  __m512i lanes_[4];
+  alignas(64) std::array<std::uint8_t, 256 + 8> list_{};
+};
+
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
                                                   const GumpSource& source,
                                                   WalkProgress* progress) {
-  unsigned size = walk.size;
-  alignas(64) std::array<std::uint8_t, 256 + 8> list{};
-  std::copy_n(walk.list.begin(), 256, list.begin());
-  __m512i lanes[4];
-  for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-  RanksAhead ahead(walk);
-  for (std::size_t done = 0; done < out.size();) {
-    const std::size_t end = std::min(done + kPiece, out.size());
-    for (std::uint8_t& byte : out.subspan(done, end - done)) {
-      // The first four places: the value in front and the one whose rank
-      // the ranks ahead take in next.
-      const auto front = static_cast<unsigned>(_mm512_cvtsi512_si32(lanes[0]));
-      const auto value = static_cast<std::uint8_t>(front);
-      byte = value;
-      const unsigned rank = ahead.Front();
-      if (rank < RanksAhead::kPlaces) {
-        if (rank >= size) ThrowRankOutside(rank, size, source);
-        ahead.PutBack(rank, walk.ReadAhead(value));
-        if (rank > 0) lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
-        continue;
-      }
-      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
-      if (rank < 64 && rank < size) {
-        walk.ReadAhead(value);
-        lanes[0] = PermuteBytes(kToRankPermutes[rank], lanes[0]);
-        continue;
-      }
-      if (rank == RankWalk::kGone) {
-        // Every place one towards the front, the last of each register from
-        // the next, a zero byte after the last.
-        --size;
-        const __m512i one_on = _mm512_load_si512(kOneOn.from);
-        for (unsigned k = 0; k < 4; ++k) {
-          lanes[k] = _mm512_permutex2var_epi8(lanes[k], one_on,
-                                              k < 3 ? lanes[k + 1] : _mm512_setzero_si512());
-        }
-        continue;
-      }
-      if (rank >= size) ThrowRankOutside(rank, size, source);
-      for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
-      walk.ReadAhead(value);
-      TakeFrontAndPut(list.data(), rank, value);
-      for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_load_si512(list.data() + 64 * k);
-    }
-    done = end;
-    if (progress) progress->Written(done);
-  }
+  PermutedLanes lanes(walk);
+  WalkAhead(walk, lanes, out, source, progress);
 }
 
 #endif
