@@ -85,7 +85,7 @@ class RlePen {
                 .x = x_,
                 .width = image_.Width(),
                 .stream_from = streaming_.data(),
-                .stream_target = kBuffered ? streaming_target_ : nullptr,
+                .stream_target = streaming_target_,
                 .streamed = streamed_};
     const std::size_t at = PutRle8Runs(codes, palette, row);
     streamed_ = row.streamed;
