@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ class SmallPieces final : public tarvelin::ByteSource {
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     buffer_.assign(data_ + offset, data_ + offset + size);
     return buffer_;
+  }
+  std::unique_ptr<tarvelin::ByteSource> Twin() const override {
+    return std::make_unique<SmallPieces>(data_, size_);
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,10 @@ class ByteSource {
   // error" when they cannot be read (a file that shrank since it was opened).
   virtual std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) = 0;
 
+  // Another source of the same bytes, for a second thread to read beside this
+  // one's.
+  virtual std::unique_ptr<ByteSource> Twin() const = 0;
+
   // As Read, for count bytes or fewer where the file ends; empty from its end on.
   std::span<const std::uint8_t> ReadUpTo(std::uint64_t offset, std::size_t count);
 };
@@ -43,6 +48,9 @@ class MemoryByteSource final : public ByteSource {
   std::size_t PieceSize() const override { return SIZE_MAX; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     return file_.subspan(offset, size);
+  }
+  std::unique_ptr<ByteSource> Twin() const override {
+    return std::make_unique<MemoryByteSource>(file_);
   }
 
  private:
@@ -65,6 +73,9 @@ class FileByteSource final : public ByteSource {
   bool InMemory() const override { return false; }
   std::size_t PieceSize() const override { return piece_size_; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override;
+  std::unique_ptr<ByteSource> Twin() const override {
+    return std::make_unique<FileByteSource>(file_, piece_size_);
+  }
 
  private:
   const FileBytes& file_;

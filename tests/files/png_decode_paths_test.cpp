@@ -14,6 +14,7 @@
 
 #include "base/error.h"
 #include "files/png/png_decode_paths.h"
+#include "files/few_bytes_source.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
 
@@ -21,28 +22,9 @@ namespace tarvelin {
 namespace {
 
 using testing::Bytes;
+using testing::FewBytesSource;
 using testing::PixelsOf;
 using testing::PngFile;
-
-// A file read in pieces of a few bytes into one buffer, as from disk: a piece
-// used after the next read shows as wrong pixels.
-class FewBytesSource final : public ByteSource {
- public:
-  explicit FewBytesSource(const Bytes& file, std::size_t piece_size = 3)
-      : file_(file), piece_size_(piece_size) {}
-  std::uint64_t Size() const override { return file_.size(); }
-  bool InMemory() const override { return false; }
-  std::size_t PieceSize() const override { return piece_size_; }
-  std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
-    buffer_.assign(file_.begin() + offset, file_.begin() + offset + size);
-    return buffer_;
-  }
-
- private:
-  const Bytes& file_;
-  std::size_t piece_size_;
-  Bytes buffer_;
-};
 
 // Both engines on file: kept in memory, and read in pieces. Each must take it.
 std::vector<TBitmap32> DecodeFast(const Bytes& file) {

@@ -2,10 +2,16 @@
 #include "files/bmp/bmp_rle.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "files/bmp/bmp_rle8_runs.h"
+#include "files/bmp/bmp_rle_codes.h"
+#include "files/bmp/bmp_rle_split.h"
 #include "files/bmp/bmp_rows.h"
 #include "image/pixel_stores.h"
 
@@ -13,38 +19,42 @@ namespace tarvelin {
 
 namespace {
 
-enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
-
-// The longest code: an absolute run of 255 pixels of 8 bits, padded to 16 bits.
-constexpr std::size_t kLongestCode = 2 + 256;
-
 // Rows at most this wide are put together in a buffer and then streamed to the
 // image when the image is past the caches.
 constexpr int kWidestBufferedRow = 16384;
 
+// Images of at least this many pixels are decoded on two threads, each its own
+// rows: below it, starting a thread costs more than it saves.
+constexpr std::int64_t kSplitPixels = std::int64_t{1} << 20;
+
 // Where the next pixel goes, and every pixel that the codes pass over without
-// writing it made opaque black as they pass it: each pixel is written once, in
-// the order of the stored rows. Kept wide: deltas and overlong runs may carry
-// the position far past the image, where nothing is written. Each row is
-// written in Line() with ordinary stores; with StreamingStores that is a
-// buffer, streamed to the image while the next row is decoded.
+// writing it made opaque black as they pass it: each pixel of the pen's rows is
+// written once, in the order of the stored rows. Kept wide: deltas and overlong
+// runs may carry the position far past the image, where nothing is written.
+// Each row is written in Line() with ordinary stores; with StreamingStores that
+// is a buffer, streamed to the image while the next row is decoded.
+//
+// The pen's rows start at first_row; they end at the image's end, or, given a
+// split, before the rows that the second thread claims.
 template <typename Stores>
 class RlePen {
  public:
-  RlePen(const BmpHeader& header, TBitmap32& image) : header_(header), image_(image) {
+  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowSplit* split)
+      : header_(header), image_(image), split_(split), end_row_(image.Height()), row_(first_row) {
     if constexpr (kBuffered) {
       buffer_.resize(image.Width());
       streaming_.resize(image.Width());
     }
   }
 
-  bool Done() const { return row_ >= image_.Height(); }
+  bool Done() const { return row_ >= end_row_; }
   void NextLine() { Move(-x_, 1); }
   void Move(std::int64_t dx, std::int64_t dy) {
     if (dy > 0) {
       FinishRow();
       const std::int64_t next = row_ + dy;
-      while (++row_ < std::min<std::int64_t>(next, image_.Height())) {
+      if (split_) end_row_ = split_->Enter(next);
+      while (++row_ < std::min(next, end_row_)) {
         FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
       }
       row_ = next;
@@ -53,10 +63,11 @@ class RlePen {
     x_ += dx;
   }
 
-  // Blackens every pixel not yet written.
+  // Blackens every pixel of the pen's rows not yet written.
   void Finish() {
     FinishRow();
-    while (++row_ < image_.Height()) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
+    if (split_) end_row_ = split_->Close();
+    while (++row_ < end_row_) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
     if constexpr (kBuffered) FinishStreaming();
   }
 
@@ -125,6 +136,8 @@ class RlePen {
 
   const BmpHeader& header_;
   TBitmap32& image_;
+  RleRowSplit* split_;
+  std::int64_t end_row_;
   std::vector<TColor32> buffer_;
   // The row done before, streamed to streaming_target_ up to streamed_.
   std::vector<TColor32> streaming_;
@@ -135,9 +148,11 @@ class RlePen {
   int filled_ = 0;  // pixels of the row written, from its start
 };
 
+// Decodes the codes from start.offset on into the rows from start.row on, up
+// to the image's end or, given a split, to the rows the second thread claims.
 template <typename Stores>
-void Decode(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-            TBitmap32& image) {
+void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+                TBitmap32& image, RleRowStart start, RleRowSplit* split) {
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
@@ -147,63 +162,80 @@ void Decode(ByteSource& file, const BmpHeader& header, const BmpPalette& palette
       for (int i = 0; i < shown; ++i) at[i] = palette[index_of(i)];
     };
   };
-  RlePen<Stores> pen(header, image);
-  // The codes come a piece at a time; a piece is read again from the next code
-  // on when a longest code may not fit in what is left of it. Only the last
-  // piece ends where the file ends.
-  const std::size_t piece_bytes = file.PieceSize();
-  std::uint64_t piece_start = header.pixel_offset;
-  std::span<const std::uint8_t> piece = file.ReadUpTo(piece_start, piece_bytes);
-  bool last_piece = piece.size() < piece_bytes;
-  std::size_t at = 0;
+  RlePen<Stores> pen(header, image, start.row, split);
+  RleCodeReader codes(file, start.offset);
   while (!pen.Done()) {
-    if (!last_piece && piece.size() < at + kLongestCode) {
-      piece_start += at;
-      piece = file.ReadUpTo(piece_start, piece_bytes);
-      last_piece = piece.size() < piece_bytes;
-      at = 0;
-    }
-    const std::size_t end = piece.size();
-    // An absolute run cut short carries at past the end.
-    if (at + 2 > end) break;
+    const std::span<const std::uint8_t> ahead = codes.Ahead();
+    if (ahead.size() < 2) break;
     if (!rle4) {
-      const std::size_t runs = pen.PutRuns8(piece.subspan(at), palette);
-      at += runs;
+      const std::size_t runs = pen.PutRuns8(ahead, palette);
+      codes.Skip(runs);
       if (runs > 0) continue;
     }
-    const int count = piece[at];
-    const std::uint8_t value = piece[at + 1];
-    at += 2;
+    const int count = ahead[0];
+    const std::uint8_t value = ahead[1];
+    codes.Skip(2);
     if (count > 0) {
       if (rle4) {
         pen.Put(count, indexed([&](int i) { return nibble(value, i); }));
       } else {
         pen.Put(count, [&](TColor32* to, int shown) { std::fill(to, to + shown, palette[value]); });
       }
-    } else if (value == kEndOfLine) {
+    } else if (value == kRleEndOfLine) {
       pen.NextLine();
-    } else if (value == kEndOfBitmap) {
+      if (split) split->Passed(codes.Offset());
+    } else if (value == kRleEndOfBitmap) {
       break;
-    } else if (value == kDelta) {
-      if (at + 2 > end) break;
-      pen.Move(piece[at], piece[at + 1]);
-      at += 2;
+    } else if (value == kRleDelta) {
+      if (ahead.size() < 4) break;
+      pen.Move(ahead[2], ahead[3]);
+      codes.Skip(2);
+      if (split) split->Passed(codes.Offset());
     } else {
       // Absolute mode: value literal pixels, padded to a whole 16-bit word.
       const std::size_t bytes = rle4 ? (value + 1) / 2 : value;
-      const std::size_t present = std::min(bytes, end - at);
+      const std::size_t present = std::min(bytes, ahead.size() - 2);
       const int count_present =
           static_cast<int>(rle4 ? std::min<std::size_t>(value, present * 2) : present);
-      const std::uint8_t* literal = piece.data() + at;
+      const std::uint8_t* literal = ahead.data() + 2;
       if (rle4) {
         pen.Put(count_present, indexed([&](int i) { return nibble(literal[i / 2], i); }));
       } else {
         pen.Put(count_present, indexed([&](int i) { return literal[i]; }));
       }
-      at += (bytes + 1) / 2 * 2;
+      codes.Skip(RleAbsoluteBytes(value, rle4));
     }
   }
   pen.Finish();
+}
+
+// The rows of a large image on two threads: this one decodes from the first
+// row on while a second reads ahead through the codes to where the rows left
+// are as many as this one has before it, claims them and decodes them.
+template <typename Stores>
+void DecodeOnTwoThreads(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+                        TBitmap32& image) {
+  RleRowSplit split(image.Height(), header.pixel_offset);
+  const std::unique_ptr<ByteSource> twin = file.Twin();
+  bool claimed = false;
+  std::exception_ptr error;
+  std::jthread second([&] {
+    try {
+      const std::optional<RleRowStart> start = ClaimRowsAhead(
+          *twin, header.pixel_offset, header.encoding == BmpEncoding::kRle4, split);
+      if (!start) return;
+      claimed = true;
+      DecodeRows<Stores>(*twin, header, palette, image, *start, nullptr);
+      if constexpr (std::is_same_v<Stores, StreamingStores>) FinishStreamingStores();
+    } catch (...) {
+      // Raised before a claim, it is this thread's to meet again in the same
+      // codes, as it then decodes them all.
+      error = std::current_exception();
+    }
+  });
+  DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split);
+  second.join();
+  if (claimed && error) std::rethrow_exception(error);
 }
 
 }  // namespace
@@ -211,8 +243,14 @@ void Decode(ByteSource& file, const BmpHeader& header, const BmpPalette& palette
 void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image) {
   const bool buffered = image.Width() <= kWidestBufferedRow;
-  WithPixelStores(buffered ? 4 * image.PixelCount() : 0,
-                  [&]<typename Stores>(Stores) { Decode<Stores>(file, header, palette, image); });
+  const bool split = image.PixelCount() >= kSplitPixels && std::thread::hardware_concurrency() > 1;
+  WithPixelStores(buffered ? 4 * image.PixelCount() : 0, [&]<typename Stores>(Stores) {
+    if (split) {
+      DecodeOnTwoThreads<Stores>(file, header, palette, image);
+    } else {
+      DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, nullptr);
+    }
+  });
 }
 
 }  // namespace tarvelin
