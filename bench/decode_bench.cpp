@@ -2,7 +2,8 @@
 // Decoding item files: each reader beside its peers (libpng, libspng and, where
 // the benchmark build has it, Wuffs) on the same bytes, every decoder writing to
 // the same kind of fresh output memory as ours, and a copy of the output into such
-// memory as the floor; all of it twice, on a cold heap and on a warm one.
+// memory as the floor; all of it twice, on a cold heap and on a warm one. The
+// BMP reader writes a large image's rows on two threads, and so does its floor.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <png.h>
@@ -16,7 +17,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -101,12 +104,19 @@ LargeBytes DecodeWithWuffs(WuffsPeerFormat format, const Bytes& file) {
 }
 #endif
 
-// The floor: what it costs just to write the output bytes into fresh output memory.
-void CopyOutput(benchmark::State& state, std::size_t size) {
+// The floor: what it costs just to write the output bytes into fresh output
+// memory, on as many threads as the reader writes them (one or two halves).
+void CopyOutput(benchmark::State& state, std::size_t size, int threads) {
   const Bytes source(size, 1);
+  const std::size_t first = threads == 2 ? size / 2 : size;
   for (auto _ : state) {
     LargeBytes copy = AllocateOutput(size);
-    std::memcpy(copy.get(), source.data(), size);
+    std::optional<std::jthread> second;
+    if (threads == 2) {
+      second.emplace([&] { std::memcpy(copy.get() + first, source.data() + first, size - first); });
+    }
+    std::memcpy(copy.get(), source.data(), first);
+    second.reset();
     benchmark::DoNotOptimize(copy.get());
   }
 }
@@ -121,7 +131,7 @@ struct Decoder {
 // Registers a benchmark per decoder of file and its floor, as cells of the table.
 void RegisterCase(ReaderTableReporter::Placement& table, const std::string& reader,
                   const std::string& row, std::shared_ptr<const Bytes> file,
-                  std::size_t output_bytes, const std::vector<Decoder>& decoders) {
+                  std::size_t output_bytes, int threads, const std::vector<Decoder>& decoders) {
   for (const Decoder& decoder : decoders) {
     // A peer that cannot read the file is left out rather than timed failing.
     if (!decoder.decode(*file)) {
@@ -137,8 +147,8 @@ void RegisterCase(ReaderTableReporter::Placement& table, const std::string& read
     table.push_back({name, {reader, row, decoder.column}});
   }
   const std::string floor = reader + " | " + row + " | floor";
-  benchmark::RegisterBenchmark(floor.c_str(), [output_bytes](benchmark::State& state) {
-    CopyOutput(state, output_bytes);
+  benchmark::RegisterBenchmark(floor.c_str(), [output_bytes, threads](benchmark::State& state) {
+    CopyOutput(state, output_bytes, threads);
   })->Unit(benchmark::kMillisecond);
   table.push_back({floor, {reader, row, "floor"}});
 }
@@ -156,7 +166,7 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
 #endif
     RegisterCase(table, "PNG reader", png.name,
                  std::make_shared<const Bytes>(EncodePng(png.layout)),
-                 std::size_t{4} * png.layout.width * png.layout.height, decoders);
+                 std::size_t{4} * png.layout.width * png.layout.height, 1, decoders);
   }
 
   const std::vector<std::uint32_t> kStandard32 = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
@@ -180,7 +190,7 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
 #endif
     RegisterCase(table, "BMP reader", bmp.name,
                  std::make_shared<const Bytes>(EncodeBmp(bmp.layout)), std::size_t{4} * 4096 * 4096,
-                 decoders);
+                 2, decoders);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,6 +37,21 @@ void RunInOrder(std::size_t count, int jobs, const std::function<void(std::size_
     }
     done(i);
   }
+}
+
+void RunBeside(const std::function<void()>& first, const std::function<void()>& second) {
+  std::exception_ptr second_error;
+  std::jthread beside([&] {
+    try {
+      second();
+    } catch (...) {
+      second_error = std::current_exception();
+    }
+  });
+  // Should first raise, the thread joins as the exception leaves.
+  first();
+  beside.join();
+  if (second_error) std::rethrow_exception(second_error);
 }
 
 int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }

@@ -10,6 +10,7 @@
 #include "files/bmp/bmp_palette.h"
 #include "files/bmp/bmp_rle.h"
 #include "files/bmp/bmp_rows.h"
+#include "files/bmp/bmp_two_threads.h"
 #include "files/byte_source.h"
 #include "files/reader_messages.h"
 
@@ -109,15 +110,17 @@ TBitmap32 ReadPlainBmp32Rows(const FileBytes& file, const BmpHeader& header, Ima
   // so rows stored top first are the bitmap's memory as they stand.
   static_assert(std::endian::native == std::endian::little);
   const bool top_first = ImageRowOf(header, image, 0) == 0;
-  const std::size_t rows_at_once = top_first ? static_cast<std::size_t>(size.height) : 1;
-  for (int row = 0; row < size.height; row += static_cast<int>(rows_at_once)) {
-    const std::span<std::uint8_t> target(
-        reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(header, image, row))),
-        row_bytes * rows_at_once);
-    if (file.ReadAt(header.pixel_offset + row * row_bytes, target) != target.size()) {
-      throw Error(kStreamReadError);
+  ForRowHalves(image, [&](int first_row, int end_row, bool) {
+    const int rows_at_once = top_first ? end_row - first_row : 1;
+    for (int row = first_row; row < end_row; row += rows_at_once) {
+      const std::span<std::uint8_t> target(
+          reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(header, image, row))),
+          row_bytes * rows_at_once);
+      if (file.ReadAt(header.pixel_offset + row * row_bytes, target) != target.size()) {
+        throw Error(kStreamReadError);
+      }
     }
-  }
+  });
   return image;
 }
 

@@ -2,10 +2,8 @@
 #include "files/bmp/bmp_rle.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "files/bmp/bmp_rle_codes.h"
 #include "files/bmp/bmp_rle_split.h"
 #include "files/bmp/bmp_rows.h"
+#include "files/bmp/bmp_two_threads.h"
 #include "image/pixel_stores.h"
 
 namespace tarvelin {
@@ -22,10 +21,6 @@ namespace {
 // Rows at most this wide are put together in a buffer and then streamed to the
 // image when the image is past the caches.
 constexpr int kWidestBufferedRow = 16384;
-
-// Images of at least this many pixels are decoded on two threads, each its own
-// rows: below it, starting a thread costs more than it saves.
-constexpr std::int64_t kSplitPixels = std::int64_t{1} << 20;
 
 // Where the next pixel goes, and every pixel that the codes pass over without
 // writing it made opaque black as they pass it: each pixel of the pen's rows is
@@ -210,32 +205,30 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
 }
 
 // The rows of a large image on two threads: this one decodes from the first
-// row on while a second reads ahead through the codes to where the rows left
-// are as many as this one has before it, claims them and decodes them.
+// row on while a second reads ahead through the codes to where the bytes left
+// are as many as this one has before it, claims the rows from there and
+// decodes them.
 template <typename Stores>
-void DecodeOnTwoThreads(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                        TBitmap32& image) {
+void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+                       TBitmap32& image) {
   RleRowSplit split(image.Height(), header.pixel_offset);
   const std::unique_ptr<ByteSource> twin = file.Twin();
-  bool claimed = false;
-  std::exception_ptr error;
-  std::jthread second([&] {
-    try {
-      const std::optional<RleRowStart> start = ClaimRowsAhead(
-          *twin, header.pixel_offset, header.encoding == BmpEncoding::kRle4, split);
-      if (!start) return;
-      claimed = true;
-      DecodeRows<Stores>(*twin, header, palette, image, *start, nullptr);
-      if constexpr (std::is_same_v<Stores, StreamingStores>) FinishStreamingStores();
-    } catch (...) {
-      // Raised before a claim, it is this thread's to meet again in the same
-      // codes, as it then decodes them all.
-      error = std::current_exception();
-    }
-  });
-  DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split);
-  second.join();
-  if (claimed && error) std::rethrow_exception(error);
+  RunBeside(
+      [&] { DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split); },
+      [&] {
+        std::optional<RleRowStart> start;
+        try {
+          start = ClaimRowsAhead(*twin, header.pixel_offset,
+                                 header.encoding == BmpEncoding::kRle4, split);
+        } catch (...) {
+          // Codes that cannot be read before a claim are the first thread's to
+          // meet, as it then decodes them all.
+          return;
+        }
+        if (!start) return;
+        DecodeRows<Stores>(*twin, header, palette, image, *start, nullptr);
+        FinishStreamingStores();
+      });
 }
 
 }  // namespace
@@ -243,10 +236,9 @@ void DecodeOnTwoThreads(ByteSource& file, const BmpHeader& header, const BmpPale
 void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image) {
   const bool buffered = image.Width() <= kWidestBufferedRow;
-  const bool split = image.PixelCount() >= kSplitPixels && std::thread::hardware_concurrency() > 1;
   WithPixelStores(buffered ? 4 * image.PixelCount() : 0, [&]<typename Stores>(Stores) {
-    if (split) {
-      DecodeOnTwoThreads<Stores>(file, header, palette, image);
+    if (DecodeOnTwoThreads(image)) {
+      DecodeSharingRows<Stores>(file, header, palette, image);
     } else {
       DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, nullptr);
     }

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/error.h"
 #include "base/file_bytes.h"
 #include "files/bmp/bmp_bgr24.h"
 #include "files/bmp/bmp_rgb16.h"
+#include "files/bmp/bmp_two_threads.h"
 #include "image/pixel_stores.h"
 
 namespace tarvelin {
@@ -23,26 +25,31 @@ std::uint64_t StrideOf(std::int64_t width, int bit_count) {
 
 // Runs decode_row(source, pixel_count, target) over every stored row, giving it
 // as many whole pixels as the file holds of that row, and blackens the rest.
-// The rows come from the file as many at a time as fit a piece.
+// The rows come from the file as many at a time as fit a piece; those of a
+// large image's second half through a twin of the file, beside the first.
 template <typename Stores, typename DecodeRow>
 void ForEachRow(ByteSource& file, const BmpHeader& header, TBitmap32& image, DecodeRow decode_row) {
   const std::uint64_t stride = StrideOf(image.Width(), header.bit_count);
   const int rows_at_once =
       static_cast<int>(std::clamp<std::uint64_t>(file.PieceSize() / stride, 1, image.Height()));
-  for (int first = 0; first < image.Height(); first += rows_at_once) {
-    const int rows = std::min(rows_at_once, image.Height() - first);
-    const std::span<const std::uint8_t> piece =
-        file.ReadUpTo(header.pixel_offset + first * stride, rows * stride);
-    for (int i = 0; i < rows; ++i) {
-      TColor32* target = image.ScanLine(ImageRowOf(header, image, first + i));
-      const std::uint64_t start = i * stride;
-      const std::uint64_t present = start < piece.size() ? piece.size() - start : 0;
-      const int count =
-          static_cast<int>(std::min<std::uint64_t>(image.Width(), present * 8 / header.bit_count));
-      if (count > 0) decode_row(piece.data() + start, count, target);
-      FillPixels<Stores>(target + count, image.Width() - count, kOpaqueBlack);
+  const std::unique_ptr<ByteSource> twin = DecodeOnTwoThreads(image) ? file.Twin() : nullptr;
+  ForRowHalves(image, [&](int first_row, int end_row, bool beside) {
+    ByteSource& source = beside ? *twin : file;
+    for (int first = first_row; first < end_row; first += rows_at_once) {
+      const int rows = std::min(rows_at_once, end_row - first);
+      const std::span<const std::uint8_t> piece =
+          source.ReadUpTo(header.pixel_offset + first * stride, rows * stride);
+      for (int i = 0; i < rows; ++i) {
+        TColor32* target = image.ScanLine(ImageRowOf(header, image, first + i));
+        const std::uint64_t start = i * stride;
+        const std::uint64_t present = start < piece.size() ? piece.size() - start : 0;
+        const int count = static_cast<int>(
+            std::min<std::uint64_t>(image.Width(), present * 8 / header.bit_count));
+        if (count > 0) decode_row(piece.data() + start, count, target);
+        FillPixels<Stores>(target + count, image.Width() - count, kOpaqueBlack);
+      }
     }
-  }
+  });
 }
 
 template <typename Stores>
@@ -168,10 +175,12 @@ TBitmap32 CopyBmp32Rows(std::span<const std::uint8_t> file, const BmpHeader& hea
   }
   image.SetSize(width, height);
   WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
-    const std::uint8_t* source = file.data() + header.pixel_offset;
-    for (int row = 0; row < height; ++row, source += row_bytes) {
-      CopyPixels32<Stores>(source, width, image.ScanLine(ImageRowOf(header, image, row)), 0);
-    }
+    ForRowHalves(image, [&](int first_row, int end_row, bool) {
+      const std::uint8_t* source = file.data() + header.pixel_offset + first_row * row_bytes;
+      for (int row = first_row; row < end_row; ++row, source += row_bytes) {
+        CopyPixels32<Stores>(source, width, image.ScanLine(ImageRowOf(header, image, row)), 0);
+      }
+    });
   });
   return image;
 }
