@@ -7,8 +7,15 @@
 
 namespace tarvelin {
 
-// Only the one atomic is shared, and nothing is published through it: the
-// image's rows are disjoint between the threads, and joined afterwards.
+namespace {
+
+// About 30 microseconds of the scan.
+constexpr std::size_t kScanStretch = std::size_t{64} << 10;
+
+}  // namespace
+
+// Nothing is published through the atomics, hence relaxed: the image's rows
+// are disjoint between the threads, which are joined afterwards.
 std::int64_t RleRowSplit::Enter(std::int64_t row) {
   row = std::min(row, height_);
   std::int64_t state = state_.load(std::memory_order_relaxed);
@@ -38,11 +45,14 @@ std::optional<RleRowStart> ClaimRowsAhead(ByteSource& file, std::uint64_t offset
   for (;;) {
     const std::span<const std::uint8_t> ahead = codes.Ahead();
     // Runs of pixels, the most of the codes, up to the next other code, which is
-    // then at the front and so whole.
+    // then at the front and so whole; a stretch at a time, so that the scan
+    // ends soon after the first thread does.
+    const std::size_t stretch = std::min(ahead.size(), kScanStretch);
     std::size_t runs = 0;
-    while (runs + 2 <= ahead.size() && ahead[runs] != 0) runs += 2;
+    while (runs + 2 <= stretch && ahead[runs] != 0) runs += 2;
     if (runs > 0) {
       codes.Skip(runs);
+      if (split.FirstRow() >= split.Height()) return std::nullopt;
       continue;
     }
     if (ahead.size() < 2) return std::nullopt;
