@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writes seed inputs for the BMP fuzz target into the folder given: images of a
-// million pixels in a few kilobytes (run-length codes, and plain rows cut short),
-// so that mutations reach the decoding of large images on two threads, which
-// the image suites' small files do not.
+// Seed inputs for the BMP fuzz target: images of a million pixels in a few
+// kilobytes (run-length codes, and plain rows cut short), so that mutations
+// reach the decoding of large images on two threads, which the image suites'
+// small files do not.
+#include "fuzz_seeds.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +53,9 @@ void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void WriteSeeds(const std::filesystem::path& folder) {
+}  // namespace
+
+void WriteBmpSeeds(const std::filesystem::path& folder) {
   const std::filesystem::path bmp = folder / "bmp_fuzz";
   std::filesystem::create_directories(bmp);
   Write(bmp / "rle8_large", BmpBytes({.width = kSide,
@@ -71,11 +75,4 @@ void WriteSeeds(const std::filesystem::path& folder) {
   Write(bmp / "rgb24_large_cut", BmpBytes({.width = kSide, .height = kSide, .pixels = rows}));
 }
 
-}  // namespace
 }  // namespace tarvelin::testing
-
-int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  tarvelin::testing::WriteSeeds(argv[1]);
-  return 0;
-}

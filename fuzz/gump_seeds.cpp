@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Writes seed inputs for the gump fuzz targets into the folder given: valid
-// containers of a few gumps in each compression, so that mutations reach the
-// row and transform decoders and not only the headers.
+// Seed inputs for the gump fuzz targets: valid containers of a few gumps in each
+// compression, so that mutations reach the row and transform decoders and not
+// only the headers.
+#include "fuzz_seeds.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,7 +22,9 @@ std::map<std::int32_t, GumpWords> SeedGumps() {
   };
 }
 
-void WriteSeeds(const std::filesystem::path& folder) {
+}  // namespace
+
+void WriteGumpSeeds(const std::filesystem::path& folder) {
   const std::filesystem::path uop = folder / "gump_uop_fuzz";
   const std::filesystem::path mul = folder / "gump_mul_fuzz";
   const std::filesystem::path transform = folder / "gump_transform_fuzz";
@@ -56,11 +60,4 @@ void WriteSeeds(const std::filesystem::path& folder) {
   WriteFile((transform / "every_value").string(), RankingTransform(every_value));
 }
 
-}  // namespace
 }  // namespace tarvelin::testing
-
-int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  tarvelin::testing::WriteSeeds(argv[1]);
-  return 0;
-}
