@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -41,16 +43,26 @@ void RunInOrder(std::size_t count, int jobs, const std::function<void(std::size_
 
 void RunBeside(const std::function<void()>& first, const std::function<void()>& second) {
   std::exception_ptr second_error;
-  std::jthread beside([&] {
+  const auto run_second = [&] {
     try {
       second();
     } catch (...) {
       second_error = std::current_exception();
     }
-  });
+  };
+  std::optional<std::jthread> beside;
+  try {
+    beside.emplace(run_second);
+  } catch (const std::system_error&) {
+    // No thread to be had: second runs after first.
+  }
   // Should first raise, the thread joins as the exception leaves.
   first();
-  beside.join();
+  if (beside) {
+    beside->join();
+  } else {
+    run_second();
+  }
   if (second_error) std::rethrow_exception(second_error);
 }
 

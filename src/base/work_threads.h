@@ -15,8 +15,8 @@ void RunInOrder(std::size_t count, int jobs, const std::function<void(std::size_
                 const std::function<void(std::size_t)>& done);
 
 // Runs first on the calling thread and second on a thread of its own at the
-// same time; returns once both have returned. Raises what first raised, or
-// else what second raised.
+// same time (after first, when no thread can be started); returns once both
+// have returned. Raises what first raised, or else what second raised.
 void RunBeside(const std::function<void()>& first, const std::function<void()>& second);
 
 // The number of threads when none is asked for: the cores, at least 1.
