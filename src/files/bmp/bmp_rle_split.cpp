@@ -2,6 +2,12 @@
 #include "files/bmp/bmp_rle_split.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/bmp/bmp_rle_codes.h"
 
@@ -11,6 +17,28 @@ namespace {
 
 // About 30 microseconds of the scan.
 constexpr std::size_t kScanStretch = std::size_t{64} << 10;
+
+// The bytes of the runs of pixels that codes start with: up to the first code
+// whose count is 0, or to the end. Sixteen codes at a time where they fit: the
+// scan is what the second thread does before it can decode.
+std::size_t RunBytes(std::span<const std::uint8_t> codes) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; at + 32 <= codes.size(); at += 32) {
+    const auto* from = reinterpret_cast<const __m128i*>(codes.data() + at);
+    const auto low = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(from), zero)));
+    const auto high = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(from + 1), zero)));
+    const std::uint32_t zeros = low | high << 16;
+    // A code's count is its first byte, at an even place.
+    if (const std::uint32_t counts = zeros & 0x55555555u) return at + std::countr_zero(counts);
+  }
+#endif
+  while (at + 2 <= codes.size() && codes[at] != 0) at += 2;
+  return at;
+}
 
 }  // namespace
 
@@ -47,9 +75,7 @@ std::optional<RleRowStart> ClaimRowsAhead(ByteSource& file, std::uint64_t offset
     // Runs of pixels, the most of the codes, up to the next other code, which is
     // then at the front and so whole; a stretch at a time, so that the scan
     // ends soon after the first thread does.
-    const std::size_t stretch = std::min(ahead.size(), kScanStretch);
-    std::size_t runs = 0;
-    while (runs + 2 <= stretch && ahead[runs] != 0) runs += 2;
+    const std::size_t runs = RunBytes(ahead.first(std::min(ahead.size(), kScanStretch)));
     if (runs > 0) {
       codes.Skip(runs);
       if (split.FirstRow() >= split.Height()) return std::nullopt;
