@@ -214,12 +214,14 @@ void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalet
   RleRowSplit split(image.Height(), header.pixel_offset);
   const std::unique_ptr<ByteSource> twin = file.Twin();
   RunBeside(
-      [&] { DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split); },
+      [&] {
+        DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split);
+      },
       [&] {
         std::optional<RleRowStart> start;
         try {
-          start = ClaimRowsAhead(*twin, header.pixel_offset,
-                                 header.encoding == BmpEncoding::kRle4, split);
+          start = ClaimRowsAhead(*twin, header.pixel_offset, header.encoding == BmpEncoding::kRle4,
+                                 split);
         } catch (...) {
           // Codes that cannot be read before a claim are the first thread's to
           // meet, as it then decodes them all.

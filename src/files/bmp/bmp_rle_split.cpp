@@ -27,8 +27,8 @@ std::size_t RunBytes(std::span<const std::uint8_t> codes) {
   const __m128i zero = _mm_setzero_si128();
   for (; at + 32 <= codes.size(); at += 32) {
     const auto* from = reinterpret_cast<const __m128i*>(codes.data() + at);
-    const auto low = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(from), zero)));
+    const auto low =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(from), zero)));
     const auto high = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(from + 1), zero)));
     const std::uint32_t zeros = low | high << 16;
@@ -98,8 +98,9 @@ std::optional<RleRowStart> ClaimRowsAhead(ByteSource& file, std::uint64_t offset
     // Past the last row, or the first thread done: nothing to share.
     if (row >= split.Height() || first >= split.Height()) return std::nullopt;
     const std::uint64_t at = codes.Offset();
-    const std::uint64_t first_at = std::min(split.FirstOffset(), at);
-    if (escape == kRleEndOfLine && row > first && at - first_at >= file.Size() - std::min(at, file.Size())) {
+    const std::uint64_t bytes_before = at - std::min(split.FirstOffset(), at);
+    const std::uint64_t bytes_after = file.Size() - std::min(at, file.Size());
+    if (escape == kRleEndOfLine && row > first && bytes_before >= bytes_after) {
       if (!split.Claim(row)) return std::nullopt;
       return RleRowStart{at, row};
     }
