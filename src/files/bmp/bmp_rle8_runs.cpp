@@ -79,8 +79,7 @@ std::size_t PutRunsSse2(std::span<const std::uint8_t> codes, const BmpPalette& p
 
 #if TARVELIN_RLE8_AVX2
 __attribute__((target("avx2"))) std::size_t PutRunsAvx2(std::span<const std::uint8_t> codes,
-                                                        const BmpPalette& palette,
-                                                        Rle8Row& row) {
+                                                        const BmpPalette& palette, Rle8Row& row) {
   return PutRuns<Avx2Stores>(codes, palette, row);
 }
 #endif
@@ -98,13 +97,27 @@ void StreamBufferedPixels(const TColor32* from, std::int64_t count, TColor32* ta
       });
 }
 
-std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
-                        Rle8Row& row) {
+std::vector<Rle8Stores> Rle8StoresHere() {
+  std::vector<Rle8Stores> ways = {Rle8Stores::kSse2};
 #if TARVELIN_RLE8_AVX2
   static const bool has_avx2 = __builtin_cpu_supports("avx2");
-  if (has_avx2) return PutRunsAvx2(codes, palette, row);
+  if (has_avx2) ways.push_back(Rle8Stores::kAvx2);
+#endif
+  return ways;
+}
+
+std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row, Rle8Stores stores) {
+#if TARVELIN_RLE8_AVX2
+  if (stores == Rle8Stores::kAvx2) return PutRunsAvx2(codes, palette, row);
 #endif
   return PutRunsSse2(codes, palette, row);
+}
+
+std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row) {
+  static const Rle8Stores fastest = Rle8StoresHere().back();
+  return PutRle8Runs(codes, palette, row, fastest);
 }
 
 }  // namespace tarvelin

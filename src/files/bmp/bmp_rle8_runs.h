@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "colour/colour32.h"
 #include "files/bmp/bmp_palette.h"
@@ -26,12 +27,22 @@ struct Rle8Row {
 // image, with streaming stores.
 void StreamBufferedPixels(const TColor32* from, std::int64_t count, TColor32* target);
 
+// How the runs are stored: with SSE2, which every x86-64 processor has, or
+// with AVX2: half as many stores, which are most of what a run costs.
+enum class Rle8Stores { kSse2, kAvx2 };
+
+// Every way this processor runs, kSse2 first.
+std::vector<Rle8Stores> Rle8StoresHere();
+
 // Puts the runs that the codes (pairs of count and palette index) start with,
 // as long as each run leaves sixteen pixels' room in the row (its stores may
 // go on past it by up to 15), and streams sixteen pixels of the row before
 // after each. Returns the bytes of the codes it put; the code after them, if
-// any, is for the caller. Uses AVX2 stores where the processor has them: half
-// as many stores, which are most of what a run costs.
+// any, is for the caller. stores must be one of Rle8StoresHere().
+std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
+                        Rle8Row& row, Rle8Stores stores);
+
+// The same with the fastest stores this processor has.
 std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
                         Rle8Row& row);
 
