@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The PNG reader's choice of inflate library: each benchmark image's "IDAT" run
-// inflated with ISA-L and with libdeflate, chunk by chunk as the reader does, and
-// with the engine the reader picks from the compressed-to-raw ratio (the row's
-// name) for a file in memory whose rows are built after the inflate; "ours÷fastest"
-// is 1.00 where the choice is right. Where the rows are built on a second thread
-// meanwhile, the reader takes ISA-L whatever the ratio: decode_bench weighs that.
+// The PNG reader's inflate by itself: each benchmark image's "IDAT" run inflated
+// as the reader does, chunk by chunk with ISA-L, beside libdeflate on the joined
+// stream, the fastest inflate there is in one call (the row's name gives the
+// compressed-to-raw ratio). The reader takes ISA-L whatever the ratio:
+// libdeflate takes some streams that zlib refuses.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -26,6 +26,7 @@ using bench::Bytes;
 
 struct Stream {
   std::vector<std::span<const std::uint8_t>> pieces;  // the "IDAT" chunks' data
+  Bytes joined;
   std::size_t raw_size = 0;
   std::size_t file_size = 0;
 };
@@ -33,7 +34,7 @@ struct Stream {
 Stream ReadStream(const Bytes& file) {
   Stream stream;
   stream.file_size = file.size();
-  Bytes joined;
+  Bytes& joined = stream.joined;
   for (std::size_t at = 8; at + 12 <= file.size();) {
     const std::uint32_t length = ReadPngUint32(&file[at]);
     if (ReadPngUint32(&file[at + 4]) == kChunkIdat) {
@@ -59,10 +60,16 @@ Stream ReadStream(const Bytes& file) {
   return stream;
 }
 
-bool Inflate(const Stream& stream, FastInflateEngine engine, std::uint8_t* out) {
-  PngFastInflater inflater({out, stream.raw_size}, engine);
+bool InflateAsTheReader(const Stream& stream, std::uint8_t* out) {
+  PngFastInflater inflater({out, stream.raw_size});
   for (const auto& piece : stream.pieces) inflater.Feed(piece);
   return inflater.Finish() == FastInflate::kDone;
+}
+
+bool InflateWithLibdeflate(const Stream& stream, std::uint8_t* out) {
+  static libdeflate_decompressor* const decompressor = libdeflate_alloc_decompressor();
+  return libdeflate_zlib_decompress(decompressor, stream.joined.data(), stream.joined.size(), out,
+                                    stream.raw_size, nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 void RegisterAll(ReaderTableReporter::Placement& table) {
@@ -72,23 +79,18 @@ void RegisterAll(ReaderTableReporter::Placement& table) {
     char row[64];
     std::snprintf(row, sizeof row, "%s (%.3f)", png.name,
                   static_cast<double>(stream->file_size) / static_cast<double>(stream->raw_size));
-    const FastInflateEngine chosen =
-        ChooseFastInflateEngine(stream->file_size, stream->raw_size, /*in_memory=*/true,
-                                /*rows_overlap=*/false);
     const struct {
       const char* column;
-      FastInflateEngine engine;
-    } engines[] = {{"ours", chosen},
-                   {"isal", FastInflateEngine::kIsal},
-                   {"libdeflate", FastInflateEngine::kLibdeflate}};
+      bool (*inflate)(const Stream&, std::uint8_t*);
+    } engines[] = {{"ours", InflateAsTheReader}, {"libdeflate", InflateWithLibdeflate}};
     for (const auto& e : engines) {
       const std::string name = std::string("inflate | ") + row + " | " + e.column;
       benchmark::RegisterBenchmark(name.c_str(), [file, stream,
-                                                  engine = e.engine](benchmark::State& state) {
+                                                  inflate = e.inflate](benchmark::State& state) {
         const std::unique_ptr<std::uint8_t[], FreeLargeBuffer> out(
             static_cast<std::uint8_t*>(AllocateLargeBuffer(stream->raw_size)));
         for (auto _ : state) {
-          if (!Inflate(*stream, engine, out.get())) {
+          if (!inflate(*stream, out.get())) {
             state.SkipWithError("the stream did not inflate");
             return;
           }
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
   tarvelin::ReaderTableReporter::Placement placement;
   tarvelin::RegisterAll(placement);
   tarvelin::ReaderTableReporter table(
-      {{"inflate", {"ours", "isal", "libdeflate", "floor"}}}, placement,
+      {{"inflate", {"ours", "libdeflate", "floor"}}}, placement,
       "the PNG reader's inflate (compressed ÷ raw size): milliseconds, median of the repetitions "
       "(± coefficient of variation)");
   benchmark::RunSpecifiedBenchmarks(&table);

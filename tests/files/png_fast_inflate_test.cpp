@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The fast path's inflater with each engine: what it makes of a stream decides
+// The fast path's inflater: what it makes of a stream decides
 // whether the reader trusts it, so every outcome is held to what zlib finds.
 #include "files/png/png_fast_inflate.h"
 
@@ -23,7 +23,15 @@ Bytes SomeData() {
   return data;
 }
 
-TEST(PngFastInflateTest, EachEngineTellsTheStreamsOutcomes) {
+// A fuzzer's find: a 32 x 32 grey and alpha image's data.
+Bytes LengthCode286() {
+  return {0x78, 0x9c, 0x63, 0xfc, 0xcf, 0xc0, 0xc0, 0x01, 0x85, 0x9c, 0x68, 0x34, 0x31, 0x22,
+          0x9c, 0x2c, 0xdf, 0x19, 0x28, 0x03, 0x2c, 0x3f, 0x86, 0xbe, 0x01, 0xe3, 0x61, 0x30,
+          0x1a, 0x06, 0x54, 0x31, 0x60, 0x34, 0x10, 0x47, 0xc3, 0x80, 0x2a, 0x06, 0x8c, 0x06,
+          0xe2, 0x68, 0x18, 0x50, 0xc3, 0x00, 0x00, 0xdf, 0x2a, 0x20, 0x7d};
+}
+
+TEST(PngFastInflateTest, TellsTheStreamsOutcomes) {
   const Bytes data = SomeData();
   const Bytes stream = testing::Zlib(data);
   auto changed = [&stream](auto change) {
@@ -60,36 +68,27 @@ TEST(PngFastInflateTest, EachEngineTellsTheStreamsOutcomes) {
        data.size(), FastInflate::kUndecided},
       {"header only", Bytes(stream.begin(), stream.begin() + 2), data.size(),
        FastInflate::kUndecided},
+      // zlib refuses the length codes 286 and 287 of a fixed-code block; this
+      // stream's checksum fits what an inflate that takes them makes of it.
+      {"length code 286", LengthCode286(), 2080, FastInflate::kUndecided},
   };
   for (const auto& c : cases) {
-    for (const FastInflateEngine engine :
-         {FastInflateEngine::kIsal, FastInflateEngine::kLibdeflate}) {
-      for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.name << (engine == FastInflateEngine::kIsal ? ", ISA-L" : ", libdeflate")
-                     << ", pieces of " << piece_size);
-        // Room past out shows any write outside it.
-        Bytes buffer(c.out_size + 64, 0xA5);
-        PngFastInflater inflater({buffer.data(), c.out_size}, engine);
-        for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
-          const std::size_t size = std::min(piece_size, c.stream.size() - at);
-          if (!inflater.Feed({c.stream.data() + at, size})) break;
-        }
-        EXPECT_EQ(inflater.Finish(), c.expected);
-        if (c.expected == FastInflate::kDone) {
-          EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
-        }
-        EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
+    for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece_size);
+      // Room past out shows any write outside it.
+      Bytes buffer(c.out_size + 64, 0xA5);
+      PngFastInflater inflater({buffer.data(), c.out_size});
+      for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
+        const std::size_t size = std::min(piece_size, c.stream.size() - at);
+        if (!inflater.Feed({c.stream.data() + at, size})) break;
       }
+      EXPECT_EQ(inflater.Finish(), c.expected);
+      if (c.expected == FastInflate::kDone) {
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+      }
+      EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
     }
   }
-}
-
-TEST(PngFastInflateTest, LibdeflateOnlyForDataInMemoryThatCompressesFarWithoutRowOverlap) {
-  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true, false), FastInflateEngine::kLibdeflate);
-  EXPECT_EQ(ChooseFastInflateEngine(60000, 100000, true, false), FastInflateEngine::kIsal);
-  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, false, false), FastInflateEngine::kIsal);
-  EXPECT_EQ(ChooseFastInflateEngine(1000, 100000, true, true), FastInflateEngine::kIsal);
 }
 
 }  // namespace

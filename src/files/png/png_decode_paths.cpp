@@ -64,8 +64,6 @@ class FastSink : public PngDataSink {
     // Only a large image is worth a thread, which then has ISA-L's streaming
     // inflate to overlap.
     overlap_ = image_size >= kOverlapBytes;
-    const FastInflateEngine engine =
-        ChooseFastInflateEngine(source_.Size(), image_size, source_.InMemory(), overlap_);
     in_place_ = PreparePictureInPlace(header);
     if (in_place_) {
       out_ = in_place_->data;
@@ -76,7 +74,7 @@ class FastSink : public PngDataSink {
       out_ = {data_.bytes.get(), data_.size};
       if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
-    inflater_.emplace(out_, engine);
+    inflater_.emplace(out_);
   }
 
   void Add(std::span<const std::uint8_t> data) override {

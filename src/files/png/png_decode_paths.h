@@ -20,10 +20,9 @@ TBitmap32 DecodePngStreaming(std::span<const std::uint8_t> file,
                              std::int64_t max_pixels = kMaxPixels);
 
 // The fast way: walks the chunks as the reference does, inflating the first run
-// of "IDAT" chunks as it arrives with ISA-L or libdeflate (ChooseFastInflateEngine)
-// straight into the picture's own memory where the layout allows, and converts
-// the rows in place. Empty whenever it cannot be sure to agree with
-// DecodePngStreaming, every failure of the source included; raises only where the
+// of "IDAT" chunks as it arrives with ISA-L (PngFastInflater) straight into the picture's own
+// memory where the layout allows, and converts the rows in place. Empty whenever it cannot be sure
+// to agree with DecodePngStreaming, every failure of the source included; raises only where the
 // reference raises the same: when the stream holds the whole image data but its
 // checksum is wrong or missing, and after a successful inflate (an invalid filter
 // type, a missing palette, memory for the picture).
