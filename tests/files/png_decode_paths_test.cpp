@@ -192,6 +192,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     int bad_filter_row;  // -1 for none
     bool taken;          // whether the fast path decides the file
     int repeat = 3;      // non-interlaced rows repeat the one this many rows up
+    int alphabet = 256;  // of the rows' bytes
   } cases[] = {
       {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, kNone, -1, true},
       {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
@@ -203,6 +204,10 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
        -1, false},
       // Data that compresses far, in matches reaching back most of the window.
       {"RGBA repeating every seven rows", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7},
+      // Mostly literals: the stream's second half is inflated beside the first.
+      {"RGB like a photo", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81},
+      {"RGB like a photo, an invalid filter type late", 1400, 1000, 2, 8, 3, false, kNone, 990,
+       true, 0, 81},
   };
   Bytes palette;
   for (int i = 0; i < 256; ++i) {
@@ -211,10 +216,13 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes data = RandomData(random, c.width, c.height, c.channels * c.bit_depth, c.interlaced);
+    const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      if (i % row_size != 0) data[i] = static_cast<std::uint8_t>(data[i] % c.alphabet);
+    }
     // Rows repeat rows up to 32 KiB back: the inflater copies from rows behind
     // it, which the second thread works on meanwhile. With the default of three
     // rows up, only every other row repeats.
-    const std::size_t row_size = 1 + c.width * c.channels * c.bit_depth / 8;
     const int step = c.repeat == 3 ? 2 : 1;
     for (int y = c.repeat; !c.interlaced && y < c.height; y += step) {
       std::copy_n(data.begin() + (y - c.repeat) * row_size, row_size, data.begin() + y * row_size);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/error.h"
@@ -13,6 +14,7 @@
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
 #include "files/png/png_row_worker.h"
+#include "files/png/png_second_half.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -29,6 +31,12 @@ constexpr std::size_t kInflateSlack = 1024;
 // inflated, fed to the inflater in pieces of kOverlapPiece.
 constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
 constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
+
+// Image data that compresses to more than this share of its size is mostly
+// literals, which inflate at about half the rate of ordinary art
+// (bench/png_inflate_bench): there a third thread inflating the stream's second
+// half pays for the memory it inflates into, as large as that half.
+constexpr double kSecondHalfFromRatio = 0.6;
 
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
@@ -75,6 +83,10 @@ class FastSink : public PngDataSink {
       if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
     inflater_.emplace(out_);
+    second_half_wanted_ = overlap_ && source_.InMemory() &&
+                          static_cast<double>(source_.Size()) >=
+                              kSecondHalfFromRatio * static_cast<double>(image_size) &&
+                          std::thread::hardware_concurrency() > 2;
   }
 
   void Add(std::span<const std::uint8_t> data) override {
@@ -87,6 +99,7 @@ class FastSink : public PngDataSink {
     // whether any came after it.
     if (!worker_) {
       worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
+      if (second_half_wanted_) ShareWithSecondHalf(data);
     }
     // Pieces small enough that the worker follows closely.
     while (!data.empty()) {
@@ -118,6 +131,22 @@ class FastSink : public PngDataSink {
     throw GiveUp{};
   }
 
+  // Has a thread of its own inflate the stream's second half, which the file
+  // holds from the run's first data on.
+  void ShareWithSecondHalf(std::span<const std::uint8_t> first_data) {
+    // A twin of a file in memory hands out the same memory.
+    const std::span<const std::uint8_t> file = source_.Twin()->Read(0, source_.Size());
+    try {
+      second_half_.emplace(PngImageDataRun(file, first_data.data() - file.data()),
+                           ImageDataSize(header_));
+    } catch (const std::system_error&) {
+      return;
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    inflater_->ShareWith(*second_half_);
+  }
+
   // Whether the error the walk raised is the reference's own.
   bool Decided() const { return decided_; }
 
@@ -146,6 +175,8 @@ class FastSink : public PngDataSink {
   PngImageData data_;
   TBitmap32 picture_;  // for the worker's rows, when not in place
   std::span<std::uint8_t> out_;
+  bool second_half_wanted_ = false;
+  std::optional<PngSecondHalfInflater> second_half_;  // before the inflater, which uses it
   std::optional<PngFastInflater> inflater_;
   bool run_ended_ = false;
   bool decided_ = false;

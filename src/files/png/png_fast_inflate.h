@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct inflate_state;
 
 namespace tarvelin {
+
+class PngSecondHalfInflater;
 
 // How the fast path's inflate of the image data went once its run of chunks ended.
 enum class FastInflate {
@@ -42,8 +45,20 @@ class PngFastInflater {
   // The outcome, once the run has ended; the inflater is then spent.
   FastInflate Finish();
 
+  // Before the first piece: has second inflate the second half of
+  // the stream beside this inflater, which takes it where a block really starts
+  // at second's place. second must outlive the inflater.
+  void ShareWith(PngSecondHalfInflater& second);
+
+  // Whether the second half was taken from the inflater shared with.
+  bool SecondHalfTaken() const { return second_half_taken_; }
+
  private:
   bool FeedIsal(std::span<const std::uint8_t> piece);
+  // The stream byte the inflater stops after to look at the second half.
+  std::uint64_t SecondHalfStop() const;
+  // At that stop: whether the second half was taken, which ends the stream.
+  bool TakeSecondHalf();
 
   std::span<std::uint8_t> out_;
   std::uint8_t header_[2] = {};
@@ -53,6 +68,12 @@ class PngFastInflater {
   std::size_t produced_ = 0;
   std::unique_ptr<inflate_state> isal_;
   bool ended_ = false;
+  std::uint64_t fed_ = 0;  // bytes of the stream taken, the header's included
+  // While its half may still be taken:
+  PngSecondHalfInflater* second_ = nullptr;
+  std::optional<std::uint64_t> second_start_;  // the bit of its place, once known
+  std::uint32_t adler32_ = 1;                  // of what is produced
+  bool second_half_taken_ = false;
 };
 
 }  // namespace tarvelin
