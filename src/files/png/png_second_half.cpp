@@ -147,11 +147,8 @@ PngSecondHalfInflater::~PngSecondHalfInflater() {
 }
 
 std::optional<std::uint64_t> PngSecondHalfInflater::TakeStart() {
-  int phase = kLooking;
-  if (phase_.compare_exchange_strong(phase, kClosed, std::memory_order_acquire)) {
-    return std::nullopt;
-  }
-  if (phase == kFound) return start_bit_;
+  phase_.wait(kLooking, std::memory_order_acquire);
+  if (phase_.load(std::memory_order_acquire) == kFound) return start_bit_;
   return std::nullopt;
 }
 
@@ -197,8 +194,10 @@ void PngSecondHalfInflater::Run() {
   } catch (const std::bad_alloc&) {
     // Without memory for the stand-ins' output the caller inflates on its own.
   }
-  int looking = kLooking;
-  phase_.compare_exchange_strong(looking, kClosed, std::memory_order_relaxed);
+  if (phase_.load(std::memory_order_relaxed) == kLooking) {
+    phase_.store(kGaveUp, std::memory_order_release);
+    phase_.notify_all();
+  }
   done_.store(true, std::memory_order_release);
   done_.notify_all();
 }
@@ -247,8 +246,8 @@ bool PngSecondHalfInflater::InflateFrom(std::uint64_t start_bit) {
   }
 
   start_bit_ = start_bit;
-  int looking = kLooking;
-  if (!phase_.compare_exchange_strong(looking, kFound, std::memory_order_release)) return true;
+  phase_.store(kFound, std::memory_order_release);
+  phase_.notify_all();
   if (outcome != Inflation::Outcome::kEnded) outcome = half.To(raw_bytes_, stop_);
   if (outcome != Inflation::Outcome::kEnded) return true;
   produced_ = half.Produced();

@@ -46,9 +46,9 @@ class PngSecondHalfInflater {
   // TakeStart() before it inflates past it.
   std::uint64_t SearchFrom() const { return search_from_byte_; }
 
-  // The stream bit where the half starts, once the thread has found a place
-  // that inflates; nullopt when it has not yet, or gave up. After nullopt the
-  // half is never taken.
+  // The stream bit where the half starts: waits until the thread has found a
+  // place that inflates, or gave up (nullopt). The search is bounded, and
+  // normally done long before the caller has inflated up to it.
   std::optional<std::uint64_t> TakeStart();
 
   // The end of the half, for a caller that has inflated the first `before`
@@ -85,7 +85,7 @@ class PngSecondHalfInflater {
   std::uint64_t search_from_byte_ = 0;
   PngImageBytes half_;
 
-  enum Phase : int { kLooking, kFound, kClosed };
+  enum Phase : int { kLooking, kFound, kGaveUp };
   std::atomic<int> phase_{kLooking};
   std::uint64_t start_bit_ = 0;  // once kFound
   std::atomic<bool> stop_{false};
