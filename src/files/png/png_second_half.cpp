@@ -28,6 +28,12 @@ constexpr std::size_t kInputPerCall = std::size_t{256} << 10;
 constexpr std::uint64_t kSearchBytes = std::uint64_t{1} << 20;
 constexpr int kTries = 8;
 
+// The share of the stream the caller inflates: a little over half, as the rows
+// of the second half are built only once it is taken.
+constexpr double kFirstShare = 0.55;
+
+constexpr std::uint32_t kAdlerModulus = 65521;
+
 // Output that may depend on the 32 KiB before the half: data that still copies
 // from before the half this far on holds long repeats, and inflates fast anyway.
 constexpr std::size_t kMostDependent = std::size_t{1} << 20;
@@ -135,7 +141,7 @@ PngSecondHalfInflater::PngSecondHalfInflater(std::vector<std::span<const std::ui
     stream_bytes_ += piece.size();
   }
   piece_starts_.push_back(stream_bytes_);
-  search_from_byte_ = stream_bytes_ / 2;
+  search_from_byte_ = static_cast<std::uint64_t>(static_cast<double>(stream_bytes_) * kFirstShare);
   half_ = AllocateImageBytes(raw_bytes_);
   if (!half_) throw std::bad_alloc();
   thread_ = std::thread([this] { Run(); });
@@ -160,8 +166,19 @@ std::optional<PngSecondHalfInflater::End> PngSecondHalfInflater::Finish(std::spa
     if (before + copy.window < kWindow) return std::nullopt;
   }
   std::memcpy(out.data() + before, half_.get(), produced_);
-  for (const Copy& copy : copies_) out[before + copy.at] = out[before - kWindow + copy.window];
-  return End{isal_adler32(1, out.data() + before, produced_), checksum_};
+  // The checksum was taken over the stand-ins; each byte i of n adds itself to
+  // its first sum, and n - i times itself to its second.
+  std::uint64_t first_sum = adler32_ & 0xFFFF;
+  std::uint64_t second_sum = adler32_ >> 16;
+  for (const Copy& copy : copies_) {
+    const std::uint8_t stand_in = out[before + copy.at];
+    const std::uint8_t byte = out[before - kWindow + copy.window];
+    out[before + copy.at] = byte;
+    const std::uint64_t change = kAdlerModulus + byte - stand_in;
+    first_sum = (first_sum + change) % kAdlerModulus;
+    second_sum = (second_sum + (produced_ - copy.at) % kAdlerModulus * change) % kAdlerModulus;
+  }
+  return End{static_cast<std::uint32_t>(second_sum << 16 | first_sum), checksum_};
 }
 
 std::optional<std::uint8_t> PngSecondHalfInflater::StreamByte(std::uint64_t at) const {
@@ -259,6 +276,7 @@ bool PngSecondHalfInflater::InflateFrom(std::uint64_t start_bit) {
     checksum = (checksum << 8) | *byte;
   }
   checksum_ = checksum;
+  adler32_ = isal_adler32(1, half_.get(), produced_);
   ended_ = true;
   return true;
 }

@@ -94,6 +94,7 @@ class PngSecondHalfInflater {
   bool ended_ = false;
   std::size_t produced_ = 0;
   std::uint32_t checksum_ = 0;
+  std::uint32_t adler32_ = 0;  // of the half as inflated, with the stand-ins' bytes
   std::vector<Copy> copies_;
 
   std::thread thread_;  // last: it starts with everything above in place
