@@ -98,8 +98,10 @@ class FastSink : public PngDataSink {
     // The colours are those found before the image data; the walk's end tells
     // whether any came after it.
     if (!worker_) {
-      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
+      // The second half's thread first: the worker makes the picture's memory
+      // resident at once, which holds up the mapping of memory for a thread.
       if (second_half_wanted_) ShareWithSecondHalf(data);
+      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
     }
     // Pieces small enough that the worker follows closely.
     while (!data.empty()) {

@@ -28,9 +28,9 @@ constexpr std::size_t kInputPerCall = std::size_t{256} << 10;
 constexpr std::uint64_t kSearchBytes = std::uint64_t{1} << 20;
 constexpr int kTries = 8;
 
-// The share of the stream the caller inflates: a little over half, as the rows
-// of the second half are built only once it is taken.
-constexpr double kFirstShare = 0.55;
+// The share of the stream the caller inflates: half, as the caller also walks
+// the chunks and sums what it makes, while the thread first looks for its start.
+constexpr double kFirstShare = 0.5;
 
 constexpr std::uint32_t kAdlerModulus = 65521;
 
