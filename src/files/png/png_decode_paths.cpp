@@ -35,8 +35,10 @@ constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
 // Image data that compresses to more than this share of its size is mostly
 // literals, which inflate at about half the rate of ordinary art
 // (bench/png_inflate_bench): there a third thread inflating the stream's second
-// half pays for the memory it inflates into, as large as that half.
+// half pays for the memory it inflates into, as large as that half. Data that
+// hardly compresses is stored as it is, which takes no time to inflate.
 constexpr double kSecondHalfFromRatio = 0.6;
+constexpr double kSecondHalfBelowRatio = 0.95;
 
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
@@ -83,10 +85,9 @@ class FastSink : public PngDataSink {
       if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
     inflater_.emplace(out_);
-    second_half_wanted_ = overlap_ && source_.InMemory() &&
-                          static_cast<double>(source_.Size()) >=
-                              kSecondHalfFromRatio * static_cast<double>(image_size) &&
-                          std::thread::hardware_concurrency() > 2;
+    const double ratio = static_cast<double>(source_.Size()) / static_cast<double>(image_size);
+    second_half_wanted_ = overlap_ && source_.InMemory() && ratio >= kSecondHalfFromRatio &&
+                          ratio < kSecondHalfBelowRatio && std::thread::hardware_concurrency() > 2;
   }
 
   void Add(std::span<const std::uint8_t> data) override {

@@ -24,20 +24,21 @@ constexpr std::size_t kChecksumBytes = 4;
 constexpr std::size_t kInputPerCall = std::size_t{256} << 10;
 
 // How far after the middle a block's start is looked for, and how many places
-// that read as one are tried.
-constexpr std::uint64_t kSearchBytes = std::uint64_t{1} << 20;
-constexpr int kTries = 8;
+// that read as one are tried: blocks with their own codes come every few tens of
+// KiB, and the caller may wait for the search.
+constexpr std::uint64_t kSearchBytes = std::uint64_t{64} << 10;
+constexpr int kTries = 4;
+
+// Output that may depend on the 32 KiB before the half: data that still copies
+// from before the half this far on holds long repeats, and inflates fast anyway.
+constexpr std::size_t kMostDependent = std::size_t{256} << 10;
+constexpr std::size_t kFirstRound = std::size_t{64} << 10;
 
 // The share of the stream the caller inflates: half, as the caller also walks
 // the chunks and sums what it makes, while the thread first looks for its start.
 constexpr double kFirstShare = 0.5;
 
 constexpr std::uint32_t kAdlerModulus = 65521;
-
-// Output that may depend on the 32 KiB before the half: data that still copies
-// from before the half this far on holds long repeats, and inflates fast anyway.
-constexpr std::size_t kMostDependent = std::size_t{1} << 20;
-constexpr std::size_t kFirstRound = std::size_t{64} << 10;
 
 // The three stand-ins for the 32 KiB before the half: a byte copied from place
 // i reads i's low byte from the first, its high byte from the second, and the
