@@ -34,11 +34,7 @@ Bytes LengthCode286() {
 TEST(PngFastInflateTest, TellsTheStreamsOutcomes) {
   const Bytes data = SomeData();
   const Bytes stream = testing::Zlib(data);
-  auto changed = [&stream](auto change) {
-    Bytes s = stream;
-    change(s);
-    return s;
-  };
+  auto changed = [&stream](auto change) { return testing::Changed(stream, change); };
   const struct {
     const char* name;
     Bytes stream;

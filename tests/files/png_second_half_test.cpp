@@ -74,11 +74,7 @@ TEST(PngSecondHalf, InflatesAsTheWholeStreamAndIsTakenWhereItCan) {
   const Bytes periodic = Noise(3000000, 81, 1000, 1000, 1000);
   // Stored blocks, in which places may read as headers.
   const Bytes random = Noise(3000000, 256);
-  auto changed = [&stream](auto change) {
-    Bytes s = stream;
-    change(s);
-    return s;
-  };
+  auto changed = [&stream](auto change) { return testing::Changed(stream, change); };
   const struct {
     const char* name;
     Bytes data;  // what the stream inflates to

@@ -27,6 +27,13 @@ inline void AppendUint32(Bytes& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
+// A copy of bytes with change(copy) made to it.
+template <typename Change>
+Bytes Changed(Bytes bytes, Change change) {
+  change(bytes);
+  return bytes;
+}
+
 // The zlib stream of data (level 9).
 inline Bytes Zlib(const Bytes& data) {
   uLongf size = compressBound(data.size());
