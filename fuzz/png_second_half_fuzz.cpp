@@ -30,7 +30,7 @@ Outcome Inflate(const std::vector<std::span<const std::uint8_t>>& pieces, std::s
   std::optional<tarvelin::PngSecondHalfInflater> second;
   if (beside) {
     second.emplace(pieces, out_size);
-    inflater.ShareWith(*second);
+    inflater.ShareWith(*second, [](std::size_t) {});
   }
   for (const auto& piece : pieces) {
     if (!inflater.Feed(piece)) break;

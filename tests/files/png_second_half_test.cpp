@@ -54,7 +54,7 @@ Outcome Inflate(const Bytes& stream, std::size_t out_size, std::size_t piece_siz
   std::optional<PngSecondHalfInflater> second;
   if (beside) {
     second.emplace(pieces, out_size);
-    inflater.ShareWith(*second);
+    inflater.ShareWith(*second, [](std::size_t) {});
   }
   for (const auto& piece : pieces) {
     if (!inflater.Feed(piece)) break;

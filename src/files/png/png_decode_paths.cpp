@@ -147,7 +147,9 @@ class FastSink : public PngDataSink {
     } catch (const std::bad_alloc&) {
       return;
     }
-    inflater_->ShareWith(*second_half_);
+    // The worker is made next, before the half can be written.
+    inflater_->ShareWith(*second_half_,
+                         [this](std::size_t produced) { worker_->Progress(produced); });
   }
 
   // Whether the error the walk raised is the reference's own.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "files/png/png_chunk_reader.h"
 #include "files/png/png_second_half.h"
@@ -88,8 +89,11 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
   return true;
 }
 
-void PngFastInflater::ShareWith(PngSecondHalfInflater& second) {
-  if (fed_ < second.SearchFrom()) second_ = &second;
+void PngFastInflater::ShareWith(PngSecondHalfInflater& second,
+                                std::function<void(std::size_t)> produced) {
+  if (fed_ >= second.SearchFrom()) return;
+  second_ = &second;
+  second_half_produced_ = std::move(produced);
 }
 
 std::uint64_t PngFastInflater::SecondHalfStop() const {
@@ -125,7 +129,10 @@ bool PngFastInflater::TakeSecondHalf() {
       adler32_combine(adler32_, end->adler32, static_cast<z_off_t>(rest)) != end->checksum) {
     return false;
   }
-  produced_ = out_.size();
+  second.WriteInto(out_, produced_, [this](std::size_t written) {
+    produced_ = written;
+    second_half_produced_(written);
+  });
   second_half_taken_ = true;
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,10 +46,11 @@ class PngFastInflater {
   // The outcome, once the run has ended; the inflater is then spent.
   FastInflate Finish();
 
-  // Before the first piece: has second inflate the second half of
-  // the stream beside this inflater, which takes it where a block really starts
-  // at second's place. second must outlive the inflater.
-  void ShareWith(PngSecondHalfInflater& second);
+  // Before the first piece: has second inflate the second half of the stream
+  // beside this inflater, which takes it where a block really starts at
+  // second's place, and then calls produced(n) as the half's bytes are written
+  // out, Produced() being n. second must outlive the inflater.
+  void ShareWith(PngSecondHalfInflater& second, std::function<void(std::size_t)> produced);
 
   // Whether the second half was taken from the inflater shared with.
   bool SecondHalfTaken() const { return second_half_taken_; }
@@ -71,6 +73,7 @@ class PngFastInflater {
   std::uint64_t fed_ = 0;  // bytes of the stream taken, the header's included
   // While its half may still be taken:
   PngSecondHalfInflater* second_ = nullptr;
+  std::function<void(std::size_t)> second_half_produced_;
   std::optional<std::uint64_t> second_start_;  // the bit of its place, once known
   std::uint32_t adler32_ = 1;                  // of what is produced
   bool second_half_taken_ = false;

@@ -159,27 +159,35 @@ std::optional<std::uint64_t> PngSecondHalfInflater::TakeStart() {
   return std::nullopt;
 }
 
-std::optional<PngSecondHalfInflater::End> PngSecondHalfInflater::Finish(std::span<std::uint8_t> out,
-                                                                        std::size_t before) {
+std::optional<PngSecondHalfInflater::End> PngSecondHalfInflater::Finish(
+    std::span<const std::uint8_t> out, std::size_t before) {
   done_.wait(false, std::memory_order_acquire);
   if (!ended_ || before > out.size() || out.size() - before != produced_) return std::nullopt;
-  for (const Copy& copy : copies_) {
-    if (before + copy.window < kWindow) return std::nullopt;
-  }
-  std::memcpy(out.data() + before, half_.get(), produced_);
   // The checksum was taken over the stand-ins; each byte i of n adds itself to
   // its first sum, and n - i times itself to its second.
   std::uint64_t first_sum = adler32_ & 0xFFFF;
   std::uint64_t second_sum = adler32_ >> 16;
   for (const Copy& copy : copies_) {
-    const std::uint8_t stand_in = out[before + copy.at];
-    const std::uint8_t byte = out[before - kWindow + copy.window];
-    out[before + copy.at] = byte;
-    const std::uint64_t change = kAdlerModulus + byte - stand_in;
+    if (before + copy.window < kWindow) return std::nullopt;
+    const std::uint64_t change =
+        kAdlerModulus + out[before - kWindow + copy.window] - half_[copy.at];
     first_sum = (first_sum + change) % kAdlerModulus;
     second_sum = (second_sum + (produced_ - copy.at) % kAdlerModulus * change) % kAdlerModulus;
   }
   return End{static_cast<std::uint32_t>(second_sum << 16 | first_sum), checksum_};
+}
+
+void PngSecondHalfInflater::WriteInto(std::span<std::uint8_t> out, std::size_t before,
+                                      const std::function<void(std::size_t)>& written) {
+  // The copies all lie in the first piece.
+  for (std::size_t at = 0; at < produced_; at += kMostDependent) {
+    const std::size_t size = std::min(kMostDependent, produced_ - at);
+    std::memcpy(out.data() + before + at, half_.get() + at, size);
+    if (at == 0) {
+      for (const Copy& copy : copies_) out[before + copy.at] = out[before - kWindow + copy.window];
+    }
+    written(before + at + size);
+  }
 }
 
 std::optional<std::uint8_t> PngSecondHalfInflater::StreamByte(std::uint64_t at) const {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,15 +53,19 @@ class PngSecondHalfInflater {
   std::optional<std::uint64_t> TakeStart();
 
   // The end of the half, for a caller that has inflated the first `before`
-  // bytes of out and stands at a block's start at TakeStart()'s bit: waits for the
-  // thread, and writes the half into the rest of out. nullopt, with out's rest
-  // undefined, unless the half ended the stream with exactly out's rest and was
-  // followed by the four bytes of a checksum.
+  // bytes of out and stands at a block's start at TakeStart()'s bit: waits for
+  // the thread. nullopt unless the half ended the stream with exactly out's rest
+  // and was followed by the four bytes of a checksum.
   struct End {
-    std::uint32_t adler32;   // of the bytes written
+    std::uint32_t adler32;   // of the half, its copies from before it made
     std::uint32_t checksum;  // the stream's, after the half
   };
-  std::optional<End> Finish(std::span<std::uint8_t> out, std::size_t before);
+  std::optional<End> Finish(std::span<const std::uint8_t> out, std::size_t before);
+
+  // Once Finish has given an end: writes the half into out's rest in pieces,
+  // calling written(n) as soon as out's first n bytes are final.
+  void WriteInto(std::span<std::uint8_t> out, std::size_t before,
+                 const std::function<void(std::size_t)>& written);
 
   // For a caller that found no block's start at TakeStart()'s bit: stops the thread.
   void Abandon() { stop_.store(true, std::memory_order_relaxed); }
