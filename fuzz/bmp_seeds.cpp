@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "files/bmp_fixture.h"
+#include "support/temp_dir.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -48,32 +48,27 @@ std::vector<std::uint8_t> Palette(int colours) {
   return palette;
 }
 
-void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
 
 void WriteBmpSeeds(const std::filesystem::path& folder) {
   const std::filesystem::path bmp = folder / "bmp_fuzz";
   std::filesystem::create_directories(bmp);
-  Write(bmp / "rle8_large", BmpBytes({.width = kSide,
-                                      .height = kSide,
-                                      .bit_count = 8,
-                                      .compression = 1,
-                                      .between = Palette(256),
-                                      .pixels = RleRows(false)}));
-  Write(bmp / "rle4_large", BmpBytes({.width = kSide,
-                                      .height = kSide,
-                                      .bit_count = 4,
-                                      .compression = 2,
-                                      .between = Palette(16),
-                                      .pixels = RleRows(true)}));
+  WriteFile((bmp / "rle8_large").string(), BmpBytes({.width = kSide,
+                                                     .height = kSide,
+                                                     .bit_count = 8,
+                                                     .compression = 1,
+                                                     .between = Palette(256),
+                                                     .pixels = RleRows(false)}));
+  WriteFile((bmp / "rle4_large").string(), BmpBytes({.width = kSide,
+                                                     .height = kSide,
+                                                     .bit_count = 4,
+                                                     .compression = 2,
+                                                     .between = Palette(16),
+                                                     .pixels = RleRows(true)}));
   std::vector<std::uint8_t> rows(3 * kSide * 3);
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<std::uint8_t>(i * 13);
-  Write(bmp / "rgb24_large_cut", BmpBytes({.width = kSide, .height = kSide, .pixels = rows}));
+  WriteFile((bmp / "rgb24_large_cut").string(),
+            BmpBytes({.width = kSide, .height = kSide, .pixels = rows}));
 }
 
 }  // namespace tarvelin::testing

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
 
 #include "fuzz_seeds.h"
+#include "support/temp_dir.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -51,10 +51,7 @@ void WriteSecondHalfSeeds(const std::filesystem::path& folder) {
       {"few_values", 250000, 6, 30000},
   };
   for (const auto& s : kSeeds) {
-    const std::vector<std::uint8_t> seed = Seed(s.raw_size, s.alphabet, s.piece_size);
-    std::ofstream(target / s.name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(seed.data()),
-               static_cast<std::streamsize>(seed.size()));
+    WriteFile((target / s.name).string(), Seed(s.raw_size, s.alphabet, s.piece_size));
   }
 }
 

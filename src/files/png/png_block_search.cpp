@@ -56,11 +56,11 @@ LengthCounts CountLengths(std::span<const std::uint8_t> lengths) {
   return counts;
 }
 
-// Codes unused of the 2^max_length a complete code would use; negative when
-// the lengths ask for more codes than there are.
-int CodesLeft(const LengthCounts& counts, int max_length) {
+// Codes unused of the 2^15 a complete code would use; negative when the
+// lengths ask for more codes than there are.
+int CodesLeft(const LengthCounts& counts) {
   int left = 1;
-  for (int length = 1; length <= max_length; ++length) {
+  for (int length = 1; length <= kMaxCodeLength; ++length) {
     left = 2 * left - counts[length];
     if (left < 0) return left;
   }
@@ -75,7 +75,7 @@ int CodesUsed(const LengthCounts& counts) {
 
 // A complete code, or a code of one symbol, as inflate accepts them.
 bool IsAcceptable(const LengthCounts& counts) {
-  return CodesLeft(counts, kMaxCodeLength) == 0 || CodesUsed(counts) == 1;
+  return CodesLeft(counts) == 0 || CodesUsed(counts) == 1;
 }
 
 // The complete code-length code as a table of its next seven bits: the symbol

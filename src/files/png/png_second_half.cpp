@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "files/png/png_block_search.h"
-#include "files/png/png_chunk_reader.h"
 
 namespace tarvelin {
 
@@ -45,21 +43,10 @@ constexpr std::uint32_t kAdlerModulus = 65521;
 // first's complement from the third, which tells it from a literal.
 using Window = std::array<std::uint8_t, kWindow>;
 
-Window LowBytes() {
+template <typename ByteOf>
+Window StandIn(ByteOf byte_of) {
   Window window;
-  for (std::size_t i = 0; i < kWindow; ++i) window[i] = static_cast<std::uint8_t>(i);
-  return window;
-}
-
-Window HighBytes() {
-  Window window;
-  for (std::size_t i = 0; i < kWindow; ++i) window[i] = static_cast<std::uint8_t>(i >> 8);
-  return window;
-}
-
-Window LowBytesInverted() {
-  Window window;
-  for (std::size_t i = 0; i < kWindow; ++i) window[i] = static_cast<std::uint8_t>(~i);
+  for (std::size_t i = 0; i < kWindow; ++i) window[i] = static_cast<std::uint8_t>(byte_of(i));
   return window;
 }
 
@@ -231,9 +218,9 @@ void PngSecondHalfInflater::Run() {
 // Inflates from start_bit on, if a block starts there as far as can be told:
 // true once it has, or where no other place is worth trying.
 bool PngSecondHalfInflater::InflateFrom(std::uint64_t start_bit) {
-  static const Window low = LowBytes();
-  static const Window high = HighBytes();
-  static const Window inverted = LowBytesInverted();
+  static const Window low = StandIn([](std::size_t i) { return i; });
+  static const Window high = StandIn([](std::size_t i) { return i >> 8; });
+  static const Window inverted = StandIn([](std::size_t i) { return ~i; });
   const std::size_t most_dependent = std::min(kMostDependent, raw_bytes_);
   const std::unique_ptr<std::uint8_t[]> high_out(new std::uint8_t[most_dependent]);
   const std::unique_ptr<std::uint8_t[]> inverted_out(new std::uint8_t[most_dependent]);
