@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <thread>
 
 #include "base/work_threads.h"
 #include "image/bitmap32.h"
@@ -13,7 +12,7 @@ namespace tarvelin {
 // Whether image is decoded on two threads, each its own rows: below this size,
 // starting a thread costs more than it saves.
 inline bool DecodeOnTwoThreads(const TBitmap32& image) {
-  return image.PixelCount() >= (std::int64_t{1} << 20) && std::thread::hardware_concurrency() > 1;
+  return image.PixelCount() >= (std::int64_t{1} << 20) && DefaultJobs() > 1;
 }
 
 // Calls rows(first, end, beside) over the stored rows of image, 0 to its

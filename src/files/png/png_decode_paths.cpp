@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <new>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "base/error.h"
+#include "base/work_threads.h"
 #include "files/png/png_chunk_walk.h"
 #include "files/png/png_fast_inflate.h"
 #include "files/png/png_inflate.h"
@@ -87,7 +87,7 @@ class FastSink : public PngDataSink {
     inflater_.emplace(out_);
     const double ratio = static_cast<double>(source_.Size()) / static_cast<double>(image_size);
     second_half_wanted_ = overlap_ && source_.InMemory() && ratio >= kSecondHalfFromRatio &&
-                          ratio < kSecondHalfBelowRatio && std::thread::hardware_concurrency() > 2;
+                          ratio < kSecondHalfBelowRatio && DefaultJobs() > 2;
   }
 
   void Add(std::span<const std::uint8_t> data) override {
