@@ -2,6 +2,7 @@
 #include "gumps/move_to_front.h"
 
 #include <array>
+#include <cstring>
 #include <numeric>
 
 #include "gumps/list_words.h"
@@ -104,6 +105,14 @@ TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes)
   }
 }
 
+inline std::uint32_t LoadFour(const std::uint8_t* at) {
+  std::uint32_t four;
+  std::memcpy(&four, at, 4);
+  return four;
+}
+
+inline void StoreFour(std::uint8_t* at, std::uint32_t four) { std::memcpy(at, &four, 4); }
+
 // The whole list in four registers; a move within the first 64 places is one
 // permute, a move from further back goes through memory.
 TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes) {
@@ -115,15 +124,22 @@ TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes)
   std::uint8_t* const end = bytes.data() + bytes.size();
   while (byte != end) {
     const unsigned place = *byte;
-    if (end - byte >= 2 && (place | byte[1]) < 64) {
-      // Two moves as one permute, made from theirs apart from the list: each
-      // step of the list waits for one permute, not two.
-      const __m512i first = _mm512_load_si512(kToFrontPermutes[place].from);
-      const __m512i both = PermuteBytes(kToFrontPermutes[byte[1]], first);
-      byte[0] = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(PermuteBytes(first, lanes[0])));
-      lanes[0] = PermuteBytes(both, lanes[0]);
-      byte[1] = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
-      byte += 2;
+    if (end - byte >= 4 && (LoadFour(byte) & 0xC0C0C0C0) == 0) {
+      // Four moves as one permute of the list, made from theirs apart from it,
+      // so that each step of the list waits for one permute, not four. The
+      // value that move k brings to the front sits in the list before them at
+      // byte 0 of the first k moves made into one: one permute of the list
+      // fetches the four values.
+      const __m512i one = _mm512_load_si512(kToFrontPermutes[place].from);
+      const __m512i two = PermuteBytes(kToFrontPermutes[byte[1]], one);
+      const __m512i three = PermuteBytes(kToFrontPermutes[byte[2]], two);
+      const __m512i four = PermuteBytes(kToFrontPermutes[byte[3]], three);
+      const __m512i places =
+          _mm512_unpacklo_epi16(_mm512_unpacklo_epi8(one, two), _mm512_unpacklo_epi8(three, four));
+      const __m512i values = PermuteBytes(places, lanes[0]);
+      StoreFour(byte, static_cast<std::uint32_t>(_mm512_cvtsi512_si32(values)));
+      lanes[0] = PermuteBytes(four, lanes[0]);
+      byte += 4;
       continue;
     }
     if (place < 64) {

@@ -115,7 +115,12 @@ TEST(GumpArtTest, ReadsOnSeveralThreadsGetTheirGumps) {
     readers.emplace_back([&, t] {
       for (int read = 0; read < 25; ++read) {
         const std::int32_t id = (t + read) % 4;
-        if (PixelsOf(art.ReadGump(id)) != expected[id]) ++wrong;
+        // A read that raises counts as wrong, rather than ending the tests.
+        try {
+          if (PixelsOf(art.ReadGump(id)) != expected[id]) ++wrong;
+        } catch (const Error&) {
+          ++wrong;
+        }
       }
     });
   }

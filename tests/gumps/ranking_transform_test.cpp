@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "gumps/move_to_front.h"
 #include "support/client_writer.h"
 
 namespace tarvelin {
@@ -103,6 +104,30 @@ TEST(RankingTransformTest, BothWaysOfMovingTheListsAgree) {
     for (const Bytes& data : {cycles, wide_cycles, every_place, fading}) {
       EXPECT_EQ(UndoRankingTransform(testing::RankingTransform(data), {kPath, 9}, moves), data)
           << WayName(moves) << ", " << data.size() << " bytes";
+    }
+  }
+}
+
+// The permutes undo several moves at once where their places lie within the
+// first 64 and one at a time otherwise: streams of every length around those
+// batches, with far places falling anywhere in them, undo to the values every
+// way.
+TEST(RankingTransformTest, MoveToFrontUndoesEveryWayAtEveryLength) {
+  std::mt19937 random(17);
+  for (const unsigned far_one_in : {0u, 3u, 11u}) {
+    for (const std::size_t length : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 63, 64, 65, 1001}) {
+      Bytes values(length);
+      for (std::uint8_t& value : values) {
+        const bool far = far_one_in > 0 && random() % far_one_in == 0;
+        value = static_cast<std::uint8_t>(far ? random() : random() % 12);
+      }
+      const Bytes coded = MoveToFront(values);
+      for (const ListMoves moves : Ways()) {
+        Bytes undone = coded;
+        UndoMoveToFront(undone, moves);
+        EXPECT_EQ(undone, values) << WayName(moves) << ", " << length << " bytes, far 1 in "
+                                  << far_one_in;
+      }
     }
   }
 }
