@@ -4,6 +4,7 @@
 // only the headers.
 #include "fuzz_seeds.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -43,9 +44,12 @@ void WriteGumpSeeds(const std::filesystem::path& folder) {
     WriteFile((uop / kind.name).string(), BuildUop(entries, {.entries_per_block = 2}).bytes);
   }
   const MulFiles files = BuildMul(SeedGumps());
-  Bytes joined = {static_cast<std::uint8_t>(files.idx.size()),
-                  static_cast<std::uint8_t>(files.idx.size() >> 8)};
-  joined.insert(joined.end(), files.idx.begin(), files.idx.end());
+  // The index's length first (GCC 12 warns, wrongly, of inserting after a
+  // two-byte vector made from a list).
+  Bytes joined(2 + files.idx.size());
+  joined[0] = static_cast<std::uint8_t>(files.idx.size());
+  joined[1] = static_cast<std::uint8_t>(files.idx.size() >> 8);
+  std::copy(files.idx.begin(), files.idx.end(), joined.begin() + 2);
   joined.insert(joined.end(), files.art.begin(), files.art.end());
   WriteFile((mul / "three_gumps").string(), joined);
   for (const auto& [id, gump] : SeedGumps()) {
@@ -58,6 +62,12 @@ void WriteGumpSeeds(const std::filesystem::path& folder) {
     every_value[i] = static_cast<std::uint8_t>(i * 7);
   }
   WriteFile((transform / "every_value").string(), RankingTransform(every_value));
+  // Long enough that a second thread undoes part of its move-to-front stream.
+  Bytes long_cycles(17000);
+  for (std::size_t i = 0; i < long_cycles.size(); ++i) {
+    long_cycles[i] = static_cast<std::uint8_t>(i % (i < 9000 ? 20 : 90) * 3);
+  }
+  WriteFile((transform / "long_cycles").string(), RankingTransform(long_cycles));
 }
 
 }  // namespace tarvelin::testing

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes as inflated compression-3 gump data: undoing the ranking
 // transform may fail with an Error, but must never crash or read outside, and
-// every way of moving its lists must give the same bytes or the same error.
+// every way of moving its lists, with or without a thread beside, must give
+// the same bytes or the same error.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,11 +19,12 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves moves) {
+Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves moves,
+             tarvelin::BesideThread* beside) {
   static const std::string path = "fuzz.uop";
   try {
     return {tarvelin::UndoRankingTransform(std::vector<std::uint8_t>(data, data + size), {path, 0},
-                                           moves),
+                                           moves, nullptr, beside),
             {}};
   } catch (const tarvelin::Error& error) {
     return {{}, error.what()};
@@ -33,9 +35,15 @@ Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves mov
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<tarvelin::ListMoves> ways = tarvelin::ListMovesHere();
-  const Outcome outcome = Undo(data, size, ways.front());
-  for (std::size_t i = 1; i < ways.size(); ++i) {
-    if (!(Undo(data, size, ways[i]) == outcome)) std::abort();
+  static tarvelin::BesideThread* const beside = [] {
+    auto* thread = new tarvelin::BesideThread;
+    thread->TryAcquire();
+    return thread;
+  }();
+  const Outcome outcome = Undo(data, size, ways.front(), nullptr);
+  for (const tarvelin::ListMoves moves : ways) {
+    if (moves != ways.front() && !(Undo(data, size, moves, nullptr) == outcome)) std::abort();
+    if (!(Undo(data, size, moves, beside) == outcome)) std::abort();
   }
   return 0;
 }

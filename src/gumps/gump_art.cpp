@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "base/error.h"
+#include "gumps/beside_thread.h"
 #include "gumps/client_folder.h"
 #include "gumps/gump_file.h"
 #include "gumps/mul_index.h"
-#include "gumps/row_thread.h"
 #include "gumps/stored_gump.h"
 #include "gumps/uop_hash.h"
 #include "gumps/uop_index.h"
@@ -19,15 +19,15 @@ namespace tarvelin {
 
 // The second thread of a UOP container's reads, started by the first read that
 // can use it, so that opening costs no thread.
-struct RowThreads {
+struct BesideThreads {
   std::once_flag started;
-  std::unique_ptr<RowThread> thread;
+  std::unique_ptr<BesideThread> thread;
 
   // The thread, taken for this caller; null while another read has it, or
   // when no thread can be started (the read goes on without it).
-  RowThread* Take() {
+  BesideThread* Take() {
     try {
-      std::call_once(started, [this] { thread = std::make_unique<RowThread>(); });
+      std::call_once(started, [this] { thread = std::make_unique<BesideThread>(); });
     } catch (const std::system_error&) {
       return nullptr;
     }
@@ -37,10 +37,10 @@ struct RowThreads {
 
 namespace {
 
-// Gives a taken RowThread back when the read ends.
-struct RowThreadTaken {
-  RowThread* thread;
-  ~RowThreadTaken() {
+// Gives a taken BesideThread back when the read ends.
+struct BesideThreadTaken {
+  BesideThread* thread;
+  ~BesideThreadTaken() {
     if (thread) thread->Release();
   }
 };
@@ -52,7 +52,7 @@ GumpArt::GumpArt(std::unique_ptr<GumpFile> art, std::unique_ptr<GumpFile> idx,
     : art_(std::move(art)),
       idx_(std::move(idx)),
       uop_(std::move(uop)),
-      row_threads_(uop_ ? std::make_unique<RowThreads>() : nullptr) {}
+      beside_threads_(uop_ ? std::make_unique<BesideThreads>() : nullptr) {}
 
 GumpArt::GumpArt(GumpArt&&) noexcept = default;
 GumpArt& GumpArt::operator=(GumpArt&&) noexcept = default;
@@ -105,11 +105,11 @@ GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
 
 TBitmap32 GumpArt::ReadGump(std::int32_t id, const GameHue* hue) const {
   const GumpLocation location = LocateOrRaise(id);
-  const RowThreadTaken taken{row_threads_ &&
-                                     location.compression ==
-                                         static_cast<std::int32_t>(GumpCompression::kZlibRanked)
-                                 ? row_threads_->Take()
-                                 : nullptr};
+  const BesideThreadTaken taken{beside_threads_ &&
+                                        location.compression ==
+                                            static_cast<std::int32_t>(GumpCompression::kZlibRanked)
+                                    ? beside_threads_->Take()
+                                    : nullptr};
   return ReadGumpBitmap(*art_, location, hue, {ArtPath(), id}, taken.thread);
 }
 

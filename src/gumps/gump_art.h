@@ -16,7 +16,7 @@ namespace tarvelin {
 class GumpFile;
 class UopIndex;
 struct StoredGump;
-struct RowThreads;
+struct BesideThreads;
 
 // The gump art of a game client: gumps by id, read from the art file on demand.
 // Opening reads only the index; each gump read reads that gump's bytes alone.
@@ -70,9 +70,9 @@ class GumpArt {
   GumpLocation LocateOrRaise(std::int32_t id) const;
 
   std::unique_ptr<GumpFile> art_;
-  std::unique_ptr<GumpFile> idx_;            // gumpidx.mul; null for a UOP container
-  std::unique_ptr<UopIndex> uop_;            // null for gumpidx.mul and gumpart.mul
-  std::unique_ptr<RowThreads> row_threads_;  // null for gumpidx.mul and gumpart.mul
+  std::unique_ptr<GumpFile> idx_;                  // gumpidx.mul; null for a UOP container
+  std::unique_ptr<UopIndex> uop_;                  // null for gumpidx.mul and gumpart.mul
+  std::unique_ptr<BesideThreads> beside_threads_;  // null for gumpidx.mul and gumpart.mul
 };
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/move_to_front.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <numeric>
@@ -52,7 +53,7 @@ constexpr std::array<Permute, 64> kToFrontPermutes = [] {
 
 #endif
 
-void UndoInWords(std::span<std::uint8_t> bytes) {
+MoveToFrontList UndoInWords(std::span<std::uint8_t> bytes) {
   std::uint64_t lo = 0x0706050403020100;
   std::uint64_t hi = 0x0F0E0D0C0B0A0908;
   std::array<std::uint8_t, 256 - kWordPlaces> rest;
@@ -75,13 +76,18 @@ void UndoInWords(std::span<std::uint8_t> bytes) {
     lo = lo << 8 | value;
     byte = value;
   }
+  MoveToFrontList list;
+  StoreWord(list.data(), lo);
+  StoreWord(list.data() + 8, hi);
+  std::copy(rest.begin(), rest.end(), list.begin() + kWordPlaces);
+  return list;
 }
 
 #ifdef TARVELIN_BYTE_SHUFFLES
 
 // The first 32 places in two vector registers: a move within the first
 // sixteen is one shuffle, within the next sixteen a few.
-TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes) {
+TARVELIN_BYTE_SHUFFLES_TARGET MoveToFrontList UndoByShuffles(std::span<std::uint8_t> bytes) {
   __m128i first = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   __m128i second = _mm_setr_epi8(16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
   std::array<std::uint8_t, 256 - 32> rest;
@@ -103,6 +109,11 @@ TARVELIN_BYTE_SHUFFLES_TARGET void UndoByShuffles(std::span<std::uint8_t> bytes)
     }
     byte = static_cast<std::uint8_t>(_mm_cvtsi128_si32(first));
   }
+  MoveToFrontList list;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(list.data()), first);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(list.data() + 16), second);
+  std::copy(rest.begin(), rest.end(), list.begin() + 32);
+  return list;
 }
 
 inline std::uint32_t LoadFour(const std::uint8_t* at) {
@@ -115,7 +126,7 @@ inline void StoreFour(std::uint8_t* at, std::uint32_t four) { std::memcpy(at, &f
 
 // The whole list in four registers; a move within the first 64 places is one
 // permute, a move from further back goes through memory.
-TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes) {
+TARVELIN_BYTE_PERMUTES_TARGET MoveToFrontList UndoByPermutes(std::span<std::uint8_t> bytes) {
   alignas(64) std::array<std::uint8_t, 256> list;
   std::iota(list.begin(), list.end(), 0);
   __m512i lanes[4];
@@ -151,24 +162,48 @@ TARVELIN_BYTE_PERMUTES_TARGET void UndoByPermutes(std::span<std::uint8_t> bytes)
     }
     *byte++ = static_cast<std::uint8_t>(_mm512_cvtsi512_si32(lanes[0]));
   }
+  for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list.data() + 64 * k, lanes[k]);
+  return MoveToFrontList(list);
+}
+
+// Each byte to the value at its place in list: 64 bytes from the list's two
+// halves at once, and the half chosen by the byte's top bit.
+TARVELIN_BYTE_PERMUTES_TARGET void FollowByPermutes(std::span<std::uint8_t> bytes,
+                                                    const MoveToFrontList& list) {
+  __m512i lanes[4];
+  for (unsigned k = 0; k < 4; ++k) lanes[k] = _mm512_loadu_si512(list.data() + 64 * k);
+  std::size_t at = 0;
+  for (; at + 64 <= bytes.size(); at += 64) {
+    const __m512i places = _mm512_loadu_si512(bytes.data() + at);
+    const __m512i low = _mm512_permutex2var_epi8(lanes[0], places, lanes[1]);
+    const __m512i high = _mm512_permutex2var_epi8(lanes[2], places, lanes[3]);
+    _mm512_storeu_si512(bytes.data() + at,
+                        _mm512_mask_blend_epi8(_mm512_movepi8_mask(places), low, high));
+  }
+  for (; at < bytes.size(); ++at) bytes[at] = list[bytes[at]];
 }
 
 #endif
 
 }  // namespace
 
-void UndoMoveToFront(std::span<std::uint8_t> bytes, [[maybe_unused]] ListMoves moves) {
+MoveToFrontList UndoMoveToFront(std::span<std::uint8_t> bytes, [[maybe_unused]] ListMoves moves) {
 #ifdef TARVELIN_BYTE_SHUFFLES
-  if (moves == ListMoves::kByShuffles) {
-    UndoByShuffles(bytes);
-    return;
-  }
+  if (moves == ListMoves::kByShuffles) return UndoByShuffles(bytes);
+  if (moves == ListMoves::kByPermutes) return UndoByPermutes(bytes);
+#endif
+  return UndoInWords(bytes);
+}
+
+void FollowList(std::span<std::uint8_t> bytes, const MoveToFrontList& list,
+                [[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
   if (moves == ListMoves::kByPermutes) {
-    UndoByPermutes(bytes);
+    FollowByPermutes(bytes, list);
     return;
   }
 #endif
-  UndoInWords(bytes);
+  for (std::uint8_t& byte : bytes) byte = list[byte];
 }
 
 }  // namespace tarvelin

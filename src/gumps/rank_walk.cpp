@@ -73,8 +73,8 @@ class RanksAhead {
 // PutFarBack(rank, value) puts it back past them.
 template <typename Lanes>
 [[gnu::always_inline]] inline void WalkAhead(RankWalk& walk, Lanes& lanes,
-                                             std::span<std::uint8_t> out,
-                                             const GumpSource& source, WalkProgress* progress) {
+                                             std::span<std::uint8_t> out, const GumpSource& source,
+                                             WalkProgress* progress) {
   unsigned size = walk.size;
   RanksAhead ahead(walk);
   for (std::size_t done = 0; done < out.size();) {
@@ -250,8 +250,7 @@ class ShuffledLanes {
     for (unsigned k = 0; k < kLanes; ++k) {
       __m128i moved = _mm_shuffle_epi8(lanes_[k], LoadShuffle(shuffles.own[k]));
       if (k + 1 < kLanes) {
-        moved =
-            _mm_or_si128(moved, _mm_shuffle_epi8(lanes_[k + 1], LoadShuffle(shuffles.next[k])));
+        moved = _mm_or_si128(moved, _mm_shuffle_epi8(lanes_[k + 1], LoadShuffle(shuffles.next[k])));
       }
       if (k > 0) {
         moved = _mm_or_si128(moved, _mm_shuffle_epi8(first, LoadShuffle(shuffles.front[k])));

@@ -17,18 +17,39 @@ namespace {
 constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
 
+// From this many bytes on, a second thread's part of the move-to-front stream
+// saves more than handing it over costs.
+constexpr std::size_t kPartsFrom = 16 * 1024;
+
+// Undoes the move-to-front stream, its last part on beside when one is given
+// and the stream is long enough. The first part keeps 55%: the last one holds
+// the ranks of the rarer values, whose places lie further back and take
+// longer.
+void UndoStream(std::span<std::uint8_t> stream, ListMoves moves, BesideThread* beside) {
+  if (!beside || stream.size() < kPartsFrom) {
+    UndoMoveToFront(stream, moves);
+    return;
+  }
+  const std::span<std::uint8_t> first = stream.first(stream.size() * 11 / 20);
+  const std::span<std::uint8_t> last = stream.subspan(first.size());
+  beside->Run([last, moves] { UndoMoveToFront(last, moves); });
+  const MoveToFrontList list = UndoMoveToFront(first, moves);
+  beside->Wait();
+  FollowList(last, list, moves);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
                                                const GumpSource& source, ListMoves moves,
-                                               WalkWatcher* watcher) {
+                                               WalkWatcher* watcher, BesideThread* beside) {
   if (inflated.size() < 4 + kCountBytes) {
     throw GumpError(source, "is too short for the byte counts of its ranking transform");
   }
   const std::uint64_t length = ReadUint32Le(inflated, 0) ^ kLengthKey;
   std::uint8_t* stream = inflated.data() + 4;
   const std::size_t stream_size = inflated.size() - 4;
-  UndoMoveToFront({stream, stream_size}, moves);
+  UndoStream({stream, stream_size}, moves, beside);
 
   std::array<std::int64_t, 256> counts;
   std::int64_t total = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gumps/beside_thread.h"
 #include "gumps/gump_error.h"
 #include "gumps/list_moves.h"
 #include "gumps/walk_progress.h"
@@ -18,10 +19,13 @@ namespace tarvelin {
 // position or rank lies outside the list of values. Both ways of moves give
 // the same bytes and errors; the slower one is there for tests to hold them to
 // each other. A watcher, when given, is started with the output once the
-// stream is checked, and stopped when the walk then fails.
+// stream is checked, and stopped when the walk then fails. A thread beside,
+// when given (taken, no job running), undoes the last part of a long
+// move-to-front stream meanwhile.
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
                                                const GumpSource& source,
                                                ListMoves moves = FastestListMoves(),
-                                               WalkWatcher* watcher = nullptr);
+                                               WalkWatcher* watcher = nullptr,
+                                               BesideThread* beside = nullptr);
 
 }  // namespace tarvelin

@@ -70,9 +70,11 @@ RowsPlace PlaceRows(std::span<const std::uint8_t> data, const GumpLocation& loca
 }
 
 // The data of the gump at location with its compression undone; watcher, when
-// given, is told of the ranking walk's output.
+// given, is told of the ranking walk's output, and beside undoes half of the
+// move-to-front stream.
 std::vector<std::uint8_t> ReadData(const GumpFile& art, const GumpLocation& location,
-                                   const GumpSource& source, WalkWatcher* watcher) {
+                                   const GumpSource& source, WalkWatcher* watcher,
+                                   BesideThread* beside) {
   if (!art.Holds(location.offset, location.stored_length)) {
     throw GumpError(source, "(" + std::to_string(location.stored_length) + " bytes at offset " +
                                 std::to_string(location.offset) + ") lies outside the file of " +
@@ -88,15 +90,15 @@ std::vector<std::uint8_t> ReadData(const GumpFile& art, const GumpLocation& loca
   if (compression == GumpCompression::kStored) return data;
   data = Inflate(data, location.inflated_length, source);
   if (compression == GumpCompression::kZlibRanked) {
-    data = UndoRankingTransform(std::move(data), source, FastestListMoves(), watcher);
+    data = UndoRankingTransform(std::move(data), source, FastestListMoves(), watcher, beside);
   }
   return data;
 }
 
-// Decodes the rows on a RowThread while the walk writes them.
+// Decodes the rows on a BesideThread while the walk writes them.
 class RowsBesideWalk final : public WalkWatcher {
  public:
-  RowsBesideWalk(RowThread& thread, const GumpLocation& location, const GameHue* hue,
+  RowsBesideWalk(BesideThread& thread, const GumpLocation& location, const GameHue* hue,
                  const GumpSource& source)
       : thread_(thread), location_(location), hue_(hue), source_(source) {}
 
@@ -131,7 +133,7 @@ class RowsBesideWalk final : public WalkWatcher {
   }
 
  private:
-  RowThread& thread_;
+  BesideThread& thread_;
   const GumpLocation& location_;
   const GameHue* hue_;
   const GumpSource& source_;
@@ -145,19 +147,20 @@ class RowsBesideWalk final : public WalkWatcher {
 
 StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
                           const GumpSource& source) {
-  std::vector<std::uint8_t> data = ReadData(art, location, source, nullptr);
+  std::vector<std::uint8_t> data = ReadData(art, location, source, nullptr, nullptr);
   const RowsPlace place = PlaceRows(data, location, source);
   return {std::move(data), place.start, place.width, place.height};
 }
 
 TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
-                         const GumpSource& source, RowThread* thread) {
+                         const GumpSource& source, BesideThread* thread) {
   if (!thread || location.compression != static_cast<std::int32_t>(GumpCompression::kZlibRanked)) {
     return ReadStoredGump(art, location, source).Bitmap(hue, source);
   }
+  thread->Arm();
   RowsBesideWalk rows(*thread, location, hue, source);
   // The walk's output, read by the thread until Finish.
-  const std::vector<std::uint8_t> data = ReadData(art, location, source, &rows);
+  const std::vector<std::uint8_t> data = ReadData(art, location, source, &rows, thread);
   return rows.Finish();
 }
 

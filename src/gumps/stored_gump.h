@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "gumps/beside_thread.h"
 #include "gumps/gump_error.h"
 #include "gumps/gump_file.h"
 #include "gumps/gump_location.h"
 #include "gumps/gump_words.h"
-#include "gumps/row_thread.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
 
@@ -46,6 +46,6 @@ StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
 // while the ranking walk writes them. Raises as those, the transform's faults
 // before the rows'.
 TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
-                         const GumpSource& source, RowThread* thread);
+                         const GumpSource& source, BesideThread* thread);
 
 }  // namespace tarvelin

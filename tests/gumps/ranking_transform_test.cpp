@@ -132,6 +132,32 @@ TEST(RankingTransformTest, MoveToFrontUndoesEveryWayAtEveryLength) {
   }
 }
 
+// A long move-to-front stream is undone in two parts, the last on a thread
+// beside and then made to follow the first's list: streams around the length
+// from which that happens, with places all over the list, undo as on one
+// thread, every way.
+TEST(RankingTransformTest, AThreadBesideUndoesAsOneThreadWould) {
+  std::mt19937 random(23);
+  BesideThread beside;
+  ASSERT_TRUE(beside.TryAcquire());
+  for (const std::size_t length : {15359, 15360, 15361, 39001}) {
+    Bytes cycles(length);
+    for (std::size_t i = 0; i < length; ++i) {
+      cycles[i] = static_cast<std::uint8_t>(i % (i < length / 2 ? 20 : 90) * 3 + random() % 2);
+    }
+    Bytes every_place(length);
+    for (std::uint8_t& b : every_place) b = static_cast<std::uint8_t>(random());
+    for (const Bytes& data : {cycles, every_place}) {
+      const Bytes coded = testing::RankingTransform(data);
+      for (const ListMoves moves : Ways()) {
+        EXPECT_EQ(UndoRankingTransform(Bytes(coded), {kPath, 9}, moves, nullptr, &beside), data)
+            << WayName(moves) << ", " << length << " bytes";
+      }
+    }
+  }
+  beside.Release();
+}
+
 // 1 2 1 2 with the rank after the first 1 (one value comes between) replaced:
 // a rank within the register places, past the first sixteen, past the first
 // 48 or 64, or as large as a byte, outside the list of two values, fails the
