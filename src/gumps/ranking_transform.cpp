@@ -22,15 +22,15 @@ constexpr std::size_t kCountBytes = 256 * 4;
 constexpr std::size_t kPartsFrom = 16 * 1024;
 
 // Undoes the move-to-front stream, its last part on beside when one is given
-// and the stream is long enough. The first part keeps 55%: the last one holds
+// and the stream is long enough. The first part keeps 65%: the last one holds
 // the ranks of the rarer values, whose places lie further back and take
-// longer.
+// longer, and the second thread starts a little later.
 void UndoStream(std::span<std::uint8_t> stream, ListMoves moves, BesideThread* beside) {
   if (!beside || stream.size() < kPartsFrom) {
     UndoMoveToFront(stream, moves);
     return;
   }
-  const std::span<std::uint8_t> first = stream.first(stream.size() * 11 / 20);
+  const std::span<std::uint8_t> first = stream.first(stream.size() * 13 / 20);
   const std::span<std::uint8_t> last = stream.subspan(first.size());
   beside->Run([last, moves] { UndoMoveToFront(last, moves); });
   const MoveToFrontList list = UndoMoveToFront(first, moves);
@@ -76,8 +76,11 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   for (int s = 0; s < 256; ++s) {
     if (counts[s] > 0) by_count[distinct++] = static_cast<std::uint8_t>(s);
   }
-  std::stable_sort(by_count.begin(), by_count.begin() + distinct,
-                   [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
+  // Equal counts by smaller value first (std::sort, which needs no buffer as
+  // std::stable_sort does).
+  std::sort(by_count.begin(), by_count.begin() + distinct, [&](std::uint8_t a, std::uint8_t b) {
+    return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
+  });
   const std::uint8_t* ranks = stream + kCountBytes;
   RankWalk walk;
   walk.size = static_cast<unsigned>(distinct);
