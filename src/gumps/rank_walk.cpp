@@ -76,6 +76,14 @@ template <typename Lanes>
                                              std::span<std::uint8_t> out, const GumpSource& source,
                                              WalkProgress* progress) {
   unsigned size = walk.size;
+  // Ranks from kPlaces up to kPlaces + near_span put the value in front back
+  // among the lanes' places past the ranks ahead: nearly every step, checked
+  // with one comparison.
+  const auto near_span = [&size] {
+    const unsigned near = std::min(size, Lanes::kPlaces);
+    return near > RanksAhead::kPlaces ? near - RanksAhead::kPlaces : 0;
+  };
+  unsigned span = near_span();
   RanksAhead ahead(walk);
   for (std::size_t done = 0; done < out.size();) {
     const std::size_t end = std::min(done + kPiece, out.size());
@@ -86,6 +94,12 @@ template <typename Lanes>
       const auto value = static_cast<std::uint8_t>(front);
       byte = value;
       const unsigned rank = ahead.Front();
+      if (rank - RanksAhead::kPlaces < span) [[likely]] {
+        ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
+        walk.ReadAhead(value);
+        lanes.PutBack(rank);
+        continue;
+      }
       if (rank < RanksAhead::kPlaces) {
         if (rank >= size) ThrowRankOutside(rank, size, source);
         ahead.PutBack(rank, walk.ReadAhead(value));
@@ -93,13 +107,9 @@ template <typename Lanes>
         continue;
       }
       ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
-      if (rank < Lanes::kPlaces && rank < size) {
-        walk.ReadAhead(value);
-        lanes.PutBack(rank);
-        continue;
-      }
       if (rank == RankWalk::kGone) {
         --size;
+        span = near_span();
         lanes.TakeOff();
         continue;
       }
