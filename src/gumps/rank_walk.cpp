@@ -12,7 +12,8 @@ namespace {
 
 // The output is told to a WalkProgress in pieces of this many bytes: a reader
 // of it waits a few microseconds at most, and the walk rarely stops to tell.
-constexpr std::size_t kPiece = 2048;
+// A multiple of three, as the walk with lanes takes its steps in threes.
+constexpr std::size_t kPiece = 2046;
 
 [[noreturn]] void ThrowRankOutside(unsigned rank, unsigned size, const GumpSource& source) {
   throw GumpError(source, "has a ranking transform rank " + std::to_string(rank) +
@@ -24,45 +25,56 @@ constexpr std::size_t kPiece = 2048;
 // stands three places before it: a step's move need not wait for the step
 // before to learn whose rank it takes. A value put back within those places
 // brings its own next rank to them.
+//
+// The three ranks sit in three slots that take turns, so that no step moves
+// them all: at step i, place k's rank is in slot (i + k) % 3. Every kind of
+// step moves that on by one; Step<kPhase> is step i for i % 3 == kPhase.
 class RanksAhead {
  public:
-  // How many places' ranks are kept; Pass takes in the rank of the value at
-  // place kPlaces.
+  // How many places' ranks are kept; a passing value takes in the rank of
+  // the value at place kPlaces.
   static constexpr unsigned kPlaces = 3;
 
   // Places past the list hold zero bytes: their ranks are never taken, as the
-  // list only shrinks.
+  // list only shrinks. The walk starts at step 0.
   explicit RanksAhead(const RankWalk& walk)
-      : ranks_{walk.rank_ahead[walk.list[0]], walk.rank_ahead[walk.list[1]],
+      : slots_{walk.rank_ahead[walk.list[0]], walk.rank_ahead[walk.list[1]],
                walk.rank_ahead[walk.list[2]]} {}
 
-  unsigned Front() const { return ranks_[0]; }
+  template <unsigned kPhase>
+  unsigned Front() const {
+    return slots_[kPhase];
+  }
 
-  // The value in front goes behind the three places, or leaves: each moves one
-  // towards the front, and the value that was at place 3 comes to place 2.
+  // The value in front goes behind the three places, or leaves: the value
+  // that was at place 3 comes to place 2, into the front's slot.
+  template <unsigned kPhase>
   void Pass(unsigned coming_rank) {
-    ranks_[0] = ranks_[1];
-    ranks_[1] = ranks_[2];
-    ranks_[2] = coming_rank;
+    slots_[kPhase] = coming_rank;
   }
 
   // The value in front goes back to place rank (below 3), next its rank then.
+  template <unsigned kPhase>
   void PutBack(unsigned rank, unsigned next) {
-    if (rank == 0) {
-      ranks_[0] = next;
+    constexpr unsigned kFront = kPhase;
+    constexpr unsigned kSecond = (kPhase + 1) % 3;
+    constexpr unsigned kThird = (kPhase + 2) % 3;
+    // Places 0, 1 and 2 are in slots kSecond, kThird and kFront next step.
+    if (rank == 2) {
+      slots_[kFront] = next;
       return;
     }
-    ranks_[0] = ranks_[1];
+    slots_[kFront] = slots_[kThird];
     if (rank == 1) {
-      ranks_[1] = next;
+      slots_[kThird] = next;
     } else {
-      ranks_[1] = ranks_[2];
-      ranks_[2] = next;
+      slots_[kThird] = slots_[kSecond];
+      slots_[kSecond] = next;
     }
   }
 
  private:
-  unsigned ranks_[kPlaces];
+  unsigned slots_[kPlaces];
 };
 
 // The steps of a walk whose list's first places sit in vector registers, the
@@ -72,51 +84,84 @@ class RanksAhead {
 // at a place among them, TakeOff() takes it off the list, and
 // PutFarBack(rank, value) puts it back past them.
 template <typename Lanes>
+class StepsAhead {
+ public:
+  StepsAhead(RankWalk& walk, Lanes& lanes, const GumpSource& source)
+      : walk_(walk), lanes_(lanes), source_(source), size_(walk.size), ahead_(walk) {
+    SetSpan();
+  }
+
+  // Steps bytes.size() steps, the first of them step i for i % 3 == 0.
+  [[gnu::always_inline]] void Walk(std::span<std::uint8_t> bytes) {
+    std::uint8_t* at = bytes.data();
+    std::uint8_t* const end = at + bytes.size();
+    for (; end - at >= 3; at += 3) {
+      Step<0>(at[0]);
+      Step<1>(at[1]);
+      Step<2>(at[2]);
+    }
+    if (at != end) Step<0>(*at++);
+    if (at != end) Step<1>(*at++);
+  }
+
+ private:
+  template <unsigned kPhase>
+  [[gnu::always_inline]] void Step(std::uint8_t& byte) {
+    // The first four places: the value in front and the one whose rank the
+    // ranks ahead take in next.
+    const unsigned front = lanes_.FrontWord();
+    const auto value = static_cast<std::uint8_t>(front);
+    byte = value;
+    const unsigned rank = ahead_.template Front<kPhase>();
+    if (rank - RanksAhead::kPlaces < span_) [[likely]] {
+      ahead_.template Pass<kPhase>(walk_.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
+      walk_.ReadAhead(value);
+      lanes_.PutBack(rank);
+      return;
+    }
+    if (rank < RanksAhead::kPlaces) {
+      if (rank >= size_) ThrowRankOutside(rank, size_, source_);
+      ahead_.template PutBack<kPhase>(rank, walk_.ReadAhead(value));
+      if (rank > 0) lanes_.PutBack(rank);
+      return;
+    }
+    ahead_.template Pass<kPhase>(walk_.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
+    if (rank == RankWalk::kGone) {
+      --size_;
+      SetSpan();
+      lanes_.TakeOff();
+      return;
+    }
+    if (rank >= size_) ThrowRankOutside(rank, size_, source_);
+    walk_.ReadAhead(value);
+    lanes_.PutFarBack(rank, value);
+  }
+
+  // Ranks from RanksAhead::kPlaces up to it plus span_ put the value in front
+  // back among the lanes' places past the ranks ahead: nearly every step,
+  // checked with one comparison.
+  void SetSpan() {
+    const unsigned near = std::min(size_, Lanes::kPlaces);
+    span_ = near > RanksAhead::kPlaces ? near - RanksAhead::kPlaces : 0;
+  }
+
+  RankWalk& walk_;
+  Lanes& lanes_;
+  const GumpSource& source_;
+  unsigned size_;
+  unsigned span_ = 0;
+  RanksAhead ahead_;
+};
+
+// Walks out with the lanes, telling progress after each piece.
+template <typename Lanes>
 [[gnu::always_inline]] inline void WalkAhead(RankWalk& walk, Lanes& lanes,
                                              std::span<std::uint8_t> out, const GumpSource& source,
                                              WalkProgress* progress) {
-  unsigned size = walk.size;
-  // Ranks from kPlaces up to kPlaces + near_span put the value in front back
-  // among the lanes' places past the ranks ahead: nearly every step, checked
-  // with one comparison.
-  const auto near_span = [&size] {
-    const unsigned near = std::min(size, Lanes::kPlaces);
-    return near > RanksAhead::kPlaces ? near - RanksAhead::kPlaces : 0;
-  };
-  unsigned span = near_span();
-  RanksAhead ahead(walk);
+  StepsAhead<Lanes> steps(walk, lanes, source);
   for (std::size_t done = 0; done < out.size();) {
     const std::size_t end = std::min(done + kPiece, out.size());
-    for (std::uint8_t& byte : out.subspan(done, end - done)) {
-      // The first four places: the value in front and the one whose rank
-      // the ranks ahead take in next.
-      const unsigned front = lanes.FrontWord();
-      const auto value = static_cast<std::uint8_t>(front);
-      byte = value;
-      const unsigned rank = ahead.Front();
-      if (rank - RanksAhead::kPlaces < span) [[likely]] {
-        ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
-        walk.ReadAhead(value);
-        lanes.PutBack(rank);
-        continue;
-      }
-      if (rank < RanksAhead::kPlaces) {
-        if (rank >= size) ThrowRankOutside(rank, size, source);
-        ahead.PutBack(rank, walk.ReadAhead(value));
-        if (rank > 0) lanes.PutBack(rank);
-        continue;
-      }
-      ahead.Pass(walk.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
-      if (rank == RankWalk::kGone) {
-        --size;
-        span = near_span();
-        lanes.TakeOff();
-        continue;
-      }
-      if (rank >= size) ThrowRankOutside(rank, size, source);
-      walk.ReadAhead(value);
-      lanes.PutFarBack(rank, value);
-    }
+    steps.Walk(out.subspan(done, end - done));
     done = end;
     if (progress) progress->Written(done);
   }
@@ -307,8 +352,9 @@ class PermutedLanes {
  public:
   static constexpr unsigned kPlaces = 64;
 
-  TARVELIN_BYTE_PERMUTES_TARGET explicit PermutedLanes(const RankWalk& walk) {
-    std::copy_n(walk.list.begin(), 256, list_.begin());
+  // Moves from further back go through the walk's own list (so that no
+  // member's address is taken and the registers stay registers).
+  TARVELIN_BYTE_PERMUTES_TARGET explicit PermutedLanes(RankWalk& walk) : list_(walk.list.data()) {
     Load();
   }
 
@@ -331,18 +377,18 @@ class PermutedLanes {
   }
 
   TARVELIN_BYTE_PERMUTES_TARGET void PutFarBack(unsigned rank, std::uint8_t value) {
-    for (unsigned k = 0; k < 4; ++k) _mm512_store_si512(list_.data() + 64 * k, lanes_[k]);
-    TakeFrontAndPut(list_.data(), rank, value);
+    for (unsigned k = 0; k < 4; ++k) _mm512_storeu_si512(list_ + 64 * k, lanes_[k]);
+    TakeFrontAndPut(list_, rank, value);
     Load();
   }
 
  private:
   TARVELIN_BYTE_PERMUTES_TARGET void Load() {
-    for (unsigned k = 0; k < 4; ++k) lanes_[k] = _mm512_load_si512(list_.data() + 64 * k);
+    for (unsigned k = 0; k < 4; ++k) lanes_[k] = _mm512_loadu_si512(list_ + 64 * k);
   }
 
   __m512i lanes_[4];
-  alignas(64) std::array<std::uint8_t, 256 + 8> list_{};
+  std::uint8_t* list_;
 };
 
 TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::uint8_t> out,
