@@ -135,6 +135,7 @@ TARVELIN_BYTE_PERMUTES_TARGET MoveToFrontList UndoByPermutes(std::span<std::uint
   std::uint8_t* const end = bytes.data() + bytes.size();
   while (byte != end) {
     const unsigned place = *byte;
+    // Four places below 64: none has either of a byte's top two bits.
     if (end - byte >= 4 && (LoadFour(byte) & 0xC0C0C0C0) == 0) {
       // Four moves as one permute of the list, made from theirs apart from it,
       // so that each step of the list waits for one permute, not four. The

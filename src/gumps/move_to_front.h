@@ -18,10 +18,10 @@ using MoveToFrontList = std::array<std::uint8_t, 256>;
 // ways of moves give the same bytes. Returns the list as it ends.
 MoveToFrontList UndoMoveToFront(std::span<std::uint8_t> bytes, ListMoves moves);
 
-// The moves depend on the places alone, not on the values: a stream's second
-// half undone from the starting list becomes what undoing it after the first
-// half gives when each byte b is replaced by list[b], list being the list the
-// first half ended with. Makes that replacement.
+// The moves depend on the places alone, not on the values: a stream's last
+// part undone from the starting list becomes what undoing it after the part
+// before gives when each byte b is replaced by list[b], list being the list
+// that part ended with. Makes that replacement.
 void FollowList(std::span<std::uint8_t> bytes, const MoveToFrontList& list, ListMoves moves);
 
 }  // namespace tarvelin

@@ -70,8 +70,8 @@ RowsPlace PlaceRows(std::span<const std::uint8_t> data, const GumpLocation& loca
 }
 
 // The data of the gump at location with its compression undone; watcher, when
-// given, is told of the ranking walk's output, and beside undoes half of the
-// move-to-front stream.
+// given, is told of the ranking walk's output, and beside undoes the last part
+// of a long move-to-front stream.
 std::vector<std::uint8_t> ReadData(const GumpFile& art, const GumpLocation& location,
                                    const GumpSource& source, WalkWatcher* watcher,
                                    BesideThread* beside) {
