@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "gumps/beside_thread.h"
 #include "gumps/ranking_transform.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 
+#include "base/byte_order.h"
 #include "gumps/list_words.h"
 
 namespace tarvelin {
@@ -116,14 +116,6 @@ TARVELIN_BYTE_SHUFFLES_TARGET MoveToFrontList UndoByShuffles(std::span<std::uint
   return list;
 }
 
-inline std::uint32_t LoadFour(const std::uint8_t* at) {
-  std::uint32_t four;
-  std::memcpy(&four, at, 4);
-  return four;
-}
-
-inline void StoreFour(std::uint8_t* at, std::uint32_t four) { std::memcpy(at, &four, 4); }
-
 // The whole list in four registers; a move within the first 64 places is one
 // permute, a move from further back goes through memory.
 TARVELIN_BYTE_PERMUTES_TARGET MoveToFrontList UndoByPermutes(std::span<std::uint8_t> bytes) {
@@ -136,7 +128,7 @@ TARVELIN_BYTE_PERMUTES_TARGET MoveToFrontList UndoByPermutes(std::span<std::uint
   while (byte != end) {
     const unsigned place = *byte;
     // Four places below 64: none has either of a byte's top two bits.
-    if (end - byte >= 4 && (LoadFour(byte) & 0xC0C0C0C0) == 0) {
+    if (end - byte >= 4 && (ReadUint32Le({byte, 4}, 0) & 0xC0C0C0C0) == 0) {
       // Four moves as one permute of the list, made from theirs apart from it,
       // so that each step of the list waits for one permute, not four. The
       // value that move k brings to the front sits in the list before them at
@@ -149,7 +141,7 @@ TARVELIN_BYTE_PERMUTES_TARGET MoveToFrontList UndoByPermutes(std::span<std::uint
       const __m512i places =
           _mm512_unpacklo_epi16(_mm512_unpacklo_epi8(one, two), _mm512_unpacklo_epi8(three, four));
       const __m512i values = PermuteBytes(places, lanes[0]);
-      StoreFour(byte, static_cast<std::uint32_t>(_mm512_cvtsi512_si32(values)));
+      PutUint32Le(byte, static_cast<std::uint32_t>(_mm512_cvtsi512_si32(values)));
       lanes[0] = PermuteBytes(four, lanes[0]);
       byte += 4;
       continue;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/byte_order.h"
+#include "gumps/beside_thread.h"
 #include "gumps/move_to_front.h"
 #include "gumps/rank_walk.h"
 

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "gumps/beside_thread.h"
 #include "gumps/gump_error.h"
 #include "gumps/list_moves.h"
 #include "gumps/walk_progress.h"
 
 namespace tarvelin {
+
+class BesideThread;
 
 // The gump data that compression 3 holds once inflated: a length word, then a
 // move-to-front coded stream of 256 byte counts and the symbol-ranking bytes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "gumps/beside_thread.h"
 #include "gumps/move_to_front.h"
 #include "support/client_writer.h"
 
