@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "base/error.h"
-#include "files/png/png_decode_paths.h"
 #include "files/few_bytes_source.h"
+#include "files/png/png_decode_paths.h"
+#include "files/png/png_reader.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
 
@@ -175,6 +176,40 @@ std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
                        sizeof(TColor32) * picture->PixelCount());
   } catch (const Error& error) {
     return error.what();
+  }
+}
+
+// A small image's run of chunks is joined before it is inflated, as far as
+// twice its data and 64 KiB: bytes after the stream within that are passed
+// over as by the reference, a longer run is left to the reference whole.
+TEST(PngDecodePathsTest, SmallImagesJoinTheirRunUpToABound) {
+  std::mt19937 random(11);
+  const Bytes data = RandomData(random, 8, 8, 32, false);
+  const Bytes stream = testing::Zlib(data);
+  const struct {
+    const char* name;
+    std::size_t after_stream;
+    bool taken;
+  } cases[] = {
+      {"a few bytes after the stream", 100, true},
+      {"more after it than the bound", 2 * data.size() + (64 << 10), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes file = PngFile()
+                           .Ihdr(8, 8, 8, 6)
+                           .Chunk("IDAT", stream)
+                           .Chunk("IDAT", Bytes(c.after_stream, 0x5A))
+                           .Iend()
+                           .bytes();
+    const std::string reference =
+        OutcomeOf([&] { return std::optional(DecodePngStreaming(file)); });
+    MemoryByteSource memory(file);
+    FewBytesSource pieces(file);
+    const std::string expected = c.taken ? reference : "passed over";
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), expected);
+    EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), expected);
+    EXPECT_EQ(OutcomeOf([&] { return std::optional(DecodePng(file)); }), reference);
   }
 }
 

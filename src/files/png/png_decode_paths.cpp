@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/error.h"
 #include "base/work_threads.h"
@@ -28,9 +29,13 @@ constexpr std::size_t kMaxInflateRatio = 1032;
 constexpr std::size_t kInflateSlack = 1024;
 
 // Image data from this size on is made into rows on a second thread as it is
-// inflated, fed to the inflater in pieces of kOverlapPiece.
+// inflated, fed to the inflater in pieces of kOverlapPiece. Smaller image data
+// is inflated in one call once its run of chunks has been joined, unless the
+// run is longer than twice the data (and a little), which no sensible encoder
+// makes: the reference then decides.
 constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
 constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
+constexpr std::size_t kJoinedRunSlack = std::size_t{64} << 10;
 
 // Image data that compresses to more than this share of its size is mostly
 // literals, which inflate at about half the rate of ordinary art
@@ -57,9 +62,9 @@ class StreamingSink : public PngDataSink {
 // Raised by FastSink where the fast path gives the file over to the reference.
 struct GiveUp {};
 
-// Inflates the first run of image data as it arrives, into the picture's own
-// memory where the layout allows; for a large image, a worker builds the rows
-// meanwhile.
+// Inflates the first run of image data, into the picture's own memory where
+// the layout allows: a large image's as it arrives, while a worker builds the
+// rows; a small image's at the run's end, joined.
 class FastSink : public PngDataSink {
  public:
   explicit FastSink(const ByteSource& source) : source_(source) {}
@@ -84,6 +89,12 @@ class FastSink : public PngDataSink {
       out_ = {data_.bytes.get(), data_.size};
       if (overlap_) picture_ = TBitmap32(header.width, header.height);
     }
+    if (!overlap_) {
+      max_joined_run_ = 2 * image_size + kJoinedRunSlack;
+      joined_run_.reserve(
+          static_cast<std::size_t>(std::min<std::uint64_t>(source_.Size(), max_joined_run_)));
+      return;
+    }
     inflater_.emplace(out_);
     const double ratio = static_cast<double>(source_.Size()) / static_cast<double>(image_size);
     second_half_wanted_ = overlap_ && source_.InMemory() && ratio >= kSecondHalfFromRatio &&
@@ -93,7 +104,8 @@ class FastSink : public PngDataSink {
   void Add(std::span<const std::uint8_t> data) override {
     if (run_ended_) return;
     if (!overlap_) {
-      if (!inflater_->Feed(data)) throw GiveUp{};
+      if (data.size() > max_joined_run_ - joined_run_.size()) throw GiveUp{};
+      joined_run_.insert(joined_run_.end(), data.begin(), data.end());
       return;
     }
     // The colours are those found before the image data; the walk's end tells
@@ -117,7 +129,10 @@ class FastSink : public PngDataSink {
     // Later runs are passed over, as by the reference once the stream has ended.
     if (run_ended_) return false;
     run_ended_ = true;
-    switch (inflater_->Finish()) {
+    const FastInflate outcome =
+        overlap_ ? inflater_->Finish() : InflateWholeImageData(joined_run_, out_);
+    joined_run_ = {};
+    switch (outcome) {
       case FastInflate::kDone:
         return false;
       // The run walked cleanly, so the reference fails at the stream's end too:
@@ -182,7 +197,9 @@ class FastSink : public PngDataSink {
   std::span<std::uint8_t> out_;
   bool second_half_wanted_ = false;
   std::optional<PngSecondHalfInflater> second_half_;  // before the inflater, which uses it
-  std::optional<PngFastInflater> inflater_;
+  std::optional<PngFastInflater> inflater_;           // a large image's
+  std::vector<std::uint8_t> joined_run_;              // a small image's
+  std::size_t max_joined_run_ = 0;
   bool run_ended_ = false;
   bool decided_ = false;
   // Last, so that it stops before the memory it works in goes.

@@ -25,6 +25,33 @@ bool IsPlainZlibHeader(const std::uint8_t (&header)[2]) {
 
 }  // namespace
 
+FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
+                                  std::span<std::uint8_t> out) {
+  constexpr std::size_t kHeader = 2;
+  constexpr std::size_t kChecksum = 4;
+  if (stream.size() < kHeader + kChecksum || stream.size() > UINT32_MAX ||
+      out.size() > UINT32_MAX) {
+    return FastInflate::kUndecided;
+  }
+  const std::uint8_t header[kHeader] = {stream[0], stream[1]};
+  if (!IsPlainZlibHeader(header)) return FastInflate::kUndecided;
+  const auto state = std::make_unique<inflate_state>();
+  isal_inflate_init(state.get());
+  state->next_in = const_cast<std::uint8_t*>(stream.data() + kHeader);
+  state->avail_in = static_cast<std::uint32_t>(stream.size() - kHeader);
+  state->next_out = out.data();
+  state->avail_out = static_cast<std::uint32_t>(out.size());
+  if (isal_inflate_stateless(state.get()) != ISAL_DECOMP_OK || state->total_out != out.size()) {
+    return FastInflate::kUndecided;
+  }
+  // The checksum starts at the byte after the deflate data's last bit.
+  const std::size_t checksum_at = static_cast<std::size_t>(state->next_in - stream.data());
+  if (stream.size() - checksum_at < kChecksum) return FastInflate::kCutBeforeChecksum;
+  return ReadPngUint32(stream.data() + checksum_at) == isal_adler32(1, out.data(), out.size())
+             ? FastInflate::kDone
+             : FastInflate::kBadChecksum;
+}
+
 PngFastInflater::PngFastInflater(std::span<std::uint8_t> out)
     : out_(out), isal_(std::make_unique<inflate_state>()) {
   isal_inflate_init(isal_.get());

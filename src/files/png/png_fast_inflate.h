@@ -22,6 +22,15 @@ enum class FastInflate {
   kUndecided,          // anything else: invalid data, too little or too much of it
 };
 
+// Inflates the zlib stream of the image data, the whole of its "IDAT" run
+// joined, into out, whose size is the exact size of the data, in one call of
+// ISA-L's one-shot inflate: the streaming inflater below copies 32 KiB of
+// history in and out of its own buffer at every piece, which for a small image
+// costs more than joining the pieces. Never writes outside out; what out
+// holds is defined only for kDone.
+FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
+                                  std::span<std::uint8_t> out);
+
 // Inflates the zlib stream of the image data into out, whose size is the exact
 // size of the data, as the pieces of its "IDAT" run arrive, with ISA-L, which
 // refuses what zlib refuses. (libdeflate, the faster on data that compresses
