@@ -61,13 +61,13 @@ void WithPixelStores(std::size_t output_bytes, Fill fill) {
 }
 
 // Runs group(x) over the stretch of count pixels at target where Stores can
-// store four at once, kGroup (4 or 8) pixels at a time, and one(x) over the
+// store four at once, kGroup (4, 8 or 16) pixels at a time, and one(x) over the
 // pixels before and after it. The pixels come from source, kSourceBytes bytes
 // each (0 when there is no source), which Stores may fetch ahead.
 template <typename Stores, int kSourceBytes, int kGroup = 4, typename One, typename Group>
 [[gnu::always_inline]] inline void ForEachStore(TColor32* target, int count,
                                                 const std::uint8_t* source, One one, Group group) {
-  static_assert(kGroup == 4 || kGroup == 8);
+  static_assert(kGroup == 4 || kGroup == 8 || kGroup == 16);
   int x = 0;
   for (; x < count && !Stores::Aligned(target + x); ++x) one(x);
   // A cache line of pixels at a time.
