@@ -81,7 +81,7 @@ TEST(Rle8Runs, EveryWayOfStoringPutsWhatTheCodesSay) {
       std::size_t at = 0;
       for (; at + 2 <= codes.size(); at += 2) {
         const int count = codes[at];
-        if (count == 0 || x + count + 15 > c.width) break;
+        if (count == 0 || x + std::max(count, 32) > c.width) break;
         std::fill_n(expected.begin() + x, count, palette[codes[at + 1]]);
         x += count;
         if (c.streams && streamed + 16 <= c.width) streamed += 16;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/bmp/bmp_rle8_runs.h"
 
+#include <algorithm>
+
 #include "image/pixel_stores.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -12,13 +14,23 @@ namespace tarvelin {
 
 namespace {
 
+// Each way's Fill sets the first max(count, kRunRoom) pixels at target to c:
+// kRunRoom whatever count, then sixteen at a time up to count, the last
+// sixteen ending at count. Most runs are short, and whether a run is longer
+// than sixteen or so is a branch no processor predicts well on art: stores
+// that need no branch cost less than the branch missed.
+constexpr int kRunRoom = 32;
+
 struct Sse2Stores {
-  // Sets count pixels at target to c, sixteen at a time.
   static void Fill(TColor32* target, int count, TColor32 c) {
     const __m128i four = _mm_set1_epi32(static_cast<int>(c));
-    for (int x = 0; x < count; x += 16) {
-      for (int i = 0; i < 16; i += 4) OrdinaryStores::Four(target + x + i, four);
-    }
+    for (int i = 0; i < kRunRoom; i += 4) OrdinaryStores::Four(target + i, four);
+    if (count <= kRunRoom) return;
+    for (int x = kRunRoom; x < count - 16; x += 16) Sixteen(target + x, four);
+    Sixteen(target + count - 16, four);
+  }
+  static void Sixteen(TColor32* target, __m128i four) {
+    for (int i = 0; i < 16; i += 4) OrdinaryStores::Four(target + i, four);
   }
   static void Stream(const TColor32* from, TColor32* target) {
     StreamBufferedPixels(from, 16, target);
@@ -29,10 +41,16 @@ struct Sse2Stores {
 struct Avx2Stores {
   __attribute__((target("avx2"))) static void Fill(TColor32* target, int count, TColor32 c) {
     const __m256i eight = _mm256_set1_epi32(static_cast<int>(c));
-    for (int x = 0; x < count; x += 16) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), eight);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x + 8), eight);
+    for (int i = 0; i < kRunRoom; i += 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), eight);
     }
+    if (count <= kRunRoom) return;
+    for (int x = kRunRoom; x < count - 16; x += 16) Sixteen(target + x, eight);
+    Sixteen(target + count - 16, eight);
+  }
+  __attribute__((target("avx2"))) static void Sixteen(TColor32* target, __m256i eight) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), eight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + 8), eight);
   }
   __attribute__((target("avx2"))) static void Stream(const TColor32* from, TColor32* target) {
     if (reinterpret_cast<std::uintptr_t>(target) % 32 != 0) {
@@ -59,7 +77,7 @@ template <typename Stores>
   std::size_t at = 0;
   for (; at + 2 <= codes.size(); at += 2) {
     const int count = codes[at];
-    if (count == 0 || x + count + 15 > width) break;
+    if (count == 0 || x + std::max(count, kRunRoom) > width) break;
     Stores::Fill(line + x, count, palette[codes[at + 1]]);
     x += count;
     if (stream_target != nullptr && streamed + 16 <= width) {
