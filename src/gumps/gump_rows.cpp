@@ -12,11 +12,12 @@ namespace tarvelin {
 namespace {
 
 void CheckGumpSize(std::int64_t width, std::int64_t height, const GumpSource& source) {
-  const std::string size = std::to_string(width) + " x " + std::to_string(height);
-  if (width < 0 || height < 0) throw GumpError(source, "claims a size of " + size + " pixels");
+  // Put into words only for a message: every read passes here.
+  const auto size = [&] { return std::to_string(width) + " x " + std::to_string(height); };
+  if (width < 0 || height < 0) throw GumpError(source, "claims a size of " + size() + " pixels");
   if (width > 0 && height > 0 && width > kMaxPixels / height) {
-    throw GumpError(source, "is " + size + " pixels, more than the " + std::to_string(kMaxPixels) +
-                                " an image may have");
+    throw GumpError(source, "is " + size() + " pixels, more than the " +
+                                std::to_string(kMaxPixels) + " an image may have");
   }
 }
 

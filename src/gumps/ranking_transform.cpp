@@ -61,13 +61,15 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
     }
     total += counts[s];
   }
-  const std::string sum =
-      "has ranking transform byte counts that add up to " + std::to_string(total);
+  // Put into words only for a message: every read passes here.
+  const auto sum = [total] {
+    return "has ranking transform byte counts that add up to " + std::to_string(total);
+  };
   if (static_cast<std::uint64_t>(total) != length) {
-    throw GumpError(source, sum + ", not its length of " + std::to_string(length));
+    throw GumpError(source, sum() + ", not its length of " + std::to_string(length));
   }
   if (static_cast<std::uint64_t>(total) > stream_size - kCountBytes) {
-    throw GumpError(source, sum + ", more than its " + std::to_string(stream_size - kCountBytes) +
+    throw GumpError(source, sum() + ", more than its " + std::to_string(stream_size - kCountBytes) +
                                 " rank bytes");
   }
 
