@@ -47,6 +47,7 @@ TEST(Rle8Runs, EveryWayOfStoringPutsWhatTheCodesSay) {
     bool streams;
   } kCases[] = {
       {"short runs, streamed", 4000, 0, 3, 0, true},
+      {"the row before streamed to its end, at a width of 16n + 15", 255, 0, 3, 0, true},
       {"long runs, streamed off alignment", 4000, 5, 255, 3, true},
       {"runs up to the row's end", 700, 17, 40, 1, true},
       {"nothing streamed", 3000, 0, 20, 0, false},

@@ -74,13 +74,15 @@ template <typename Stores>
   TColor32* const stream_target = row.stream_target;
   std::int64_t x = row.x;
   std::int64_t streamed = row.streamed;
+  // The last place from which sixteen pixels stream: one test a run.
+  const std::int64_t last_stream = stream_target != nullptr ? width - 16 : -1;
   std::size_t at = 0;
   for (; at + 2 <= codes.size(); at += 2) {
     const int count = codes[at];
     if (count == 0 || x + std::max(count, kRunRoom) > width) break;
     Stores::Fill(line + x, count, palette[codes[at + 1]]);
     x += count;
-    if (stream_target != nullptr && streamed + 16 <= width) {
+    if (streamed <= last_stream) {
       Stores::Stream(stream_from + streamed, stream_target + streamed);
       streamed += 16;
     }
