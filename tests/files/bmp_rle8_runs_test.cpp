@@ -51,7 +51,7 @@ TEST(Rle8Runs, EveryWayOfStoringPutsWhatTheCodesSay) {
       {"long runs, streamed off alignment", 4000, 5, 255, 3, true},
       {"runs up to the row's end", 700, 17, 40, 1, true},
       {"nothing streamed", 3000, 0, 20, 0, false},
-      {"row too short for a run", 20, 0, 10, 0, true},
+      {"a row narrower than a short run's stores", 20, 0, 10, 0, true},
   };
   const BmpPalette palette = NumberedPalette();
   for (const Rle8Stores stores : Rle8StoresHere()) {
@@ -82,7 +82,7 @@ TEST(Rle8Runs, EveryWayOfStoringPutsWhatTheCodesSay) {
       std::size_t at = 0;
       for (; at + 2 <= codes.size(); at += 2) {
         const int count = codes[at];
-        if (count == 0 || x + std::max(count, 32) > c.width) break;
+        if (count == 0 || x + count > c.width) break;
         std::fill_n(expected.begin() + x, count, palette[codes[at + 1]]);
         x += count;
         if (c.streams && streamed + 16 <= c.width) streamed += 16;

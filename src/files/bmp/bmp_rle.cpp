@@ -81,8 +81,8 @@ class RlePen {
   }
 
   // Puts the RLE8 runs that the codes (pairs of count and index) start with,
-  // as long as each leaves PutRle8Runs room in the row; gives the bytes of
-  // those codes. The run after them, if any, is for Put.
+  // as long as the row holds each; gives the bytes of those codes. The code
+  // after them, if any, is for Put or the escapes.
   std::size_t PutRuns8(std::span<const std::uint8_t> codes, const BmpPalette& palette) {
     if (x_ >= image_.Width() || Done()) return 0;
     TColor32* line = Line();

@@ -79,8 +79,14 @@ template <typename Stores>
   std::size_t at = 0;
   for (; at + 2 <= codes.size(); at += 2) {
     const int count = codes[at];
-    if (count == 0 || x + std::max(count, kRunRoom) > width) break;
-    Stores::Fill(line + x, count, palette[codes[at + 1]]);
+    if (count == 0 || x + count > width) break;
+    const TColor32 colour = palette[codes[at + 1]];
+    if (x + kRunRoom <= width) {
+      Stores::Fill(line + x, count, colour);
+    } else {
+      // The row's last few runs, with no room to store past them.
+      std::fill_n(line + x, count, colour);
+    }
     x += count;
     if (streamed <= last_stream) {
       Stores::Stream(stream_from + streamed, stream_target + streamed);

@@ -35,10 +35,11 @@ enum class Rle8Stores { kSse2, kAvx2 };
 std::vector<Rle8Stores> Rle8StoresHere();
 
 // Puts the runs that the codes (pairs of count and palette index) start with,
-// as long as the row holds each run and the 32 pixels from its start (a short
-// run's stores go on to there), and streams sixteen pixels of the row before
-// after each. Returns the bytes of the codes it put; the code after them, if
-// any, is for the caller. stores must be one of Rle8StoresHere().
+// as long as the row holds each, and streams sixteen pixels of the row before
+// after each. A short run's stores may go on past it, up to 32 pixels from its
+// start, where the row has them. Returns the bytes of the codes it put; the
+// code after them, if any, is for the caller. stores must be one of
+// Rle8StoresHere().
 std::size_t PutRle8Runs(std::span<const std::uint8_t> codes, const BmpPalette& palette,
                         Rle8Row& row, Rle8Stores stores);
 
