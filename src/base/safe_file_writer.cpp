@@ -2,6 +2,8 @@
 #include "base/safe_file_writer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,17 +43,59 @@ constexpr int kPendingSlots = 64;
 constinit PendingTemp pending_temps[kPendingSlots];
 static_assert(std::atomic<int>::is_always_lock_free);
 
-// Publishes name in a free slot; returns the slot, or -1 when none is free.
-int PublishPendingTemp(const std::string& name) {
-  if (name.size() >= PATH_MAX) return -1;
-  for (int slot = 0; slot < kPendingSlots; ++slot) {
-    int expected = kFree;
-    if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
-    std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
-    pending_temps[slot].state.store(kPublished);
-    return slot;
+// Set once the program is ending on a signal: a write that has yet to make its
+// temporary makes none.
+constinit std::atomic<bool> ending{false};
+
+// Holds off the signals whose handler removes the temporaries, in this thread:
+// a handler elsewhere waits while a slot is filling, and one here would wait for
+// ever.
+class CleanUpSignalsHeld {
+ public:
+  CleanUpSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
   }
-  return -1;
+  ~CleanUpSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  CleanUpSignalsHeld(const CleanUpSignalsHeld&) = delete;
+  CleanUpSignalsHeld& operator=(const CleanUpSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Makes the file name and publishes it in a free slot, which shows it as filling
+// until the file either is there or has failed, so that a signal at any moment
+// finds every temporary that exists, and never a name another program made
+// first. slot is -1 when none was free: such a write only loses the clean-up on
+// a signal.
+int CreatePublished(const std::string& name, int& slot) {
+  const CleanUpSignalsHeld held;
+  slot = -1;
+  for (int free = 0; free < kPendingSlots && name.size() < PATH_MAX; ++free) {
+    int expected = kFree;
+    if (pending_temps[free].state.compare_exchange_strong(expected, kFilling)) {
+      slot = free;
+      break;
+    }
+  }
+  if (slot >= 0 && ending.load()) {
+    // The clean-up has begun and may have passed this slot; the end is near.
+    pending_temps[slot].state.store(kFree);
+    for (;;) ::pause();
+  }
+  if (slot >= 0) std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int error = errno;
+  if (slot >= 0) {
+    pending_temps[slot].state.store(fd >= 0 ? kPublished : kFree);
+    if (fd < 0) slot = -1;
+  }
+  errno = error;
+  return fd;
 }
 
 void WithdrawPendingTemp(int& slot) {
@@ -86,17 +130,13 @@ class TempFile {
     for (int attempt = 0; attempt < 100; ++attempt) {
       name_ = prefix;
       for (int i = 0; i < 8; ++i) name_ += kLetters[letter(random)];
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      fd_ = CreatePublished(name_, pending_slot_);
       if (fd_ >= 0 || errno != EEXIST) break;
     }
     if (fd_ < 0) {
       error_ = errno;
       name_.clear();
-      return;
     }
-    // Published only once the file is ours, so that a signal never removes a file
-    // of the same name that another program made.
-    pending_slot_ = PublishPendingTemp(name_);
   }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -190,8 +230,12 @@ void KeepOwner(int fd, const struct stat& old) {
 }  // namespace
 
 void RemovePendingTemporary() {
+  ending.store(true);
   for (PendingTemp& pending : pending_temps) {
-    if (pending.state.load() == kPublished) ::unlink(pending.name);
+    int state = pending.state.load();
+    // Another thread between its claim and its file: a moment's wait.
+    while (state == kFilling) state = pending.state.load();
+    if (state == kPublished) ::unlink(pending.name);
   }
 }
 

@@ -27,8 +27,9 @@ using BytePiece = std::span<const std::uint8_t>;
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
 
 // Removes the temporary files of the WriteFileSafely calls in progress, on
-// every thread. Async-signal-safe: for a handler of a signal that ends the program while
-// it writes.
+// every thread; a call that has yet to make its temporary waits for the end
+// and makes none. Async-signal-safe: for the handler of a signal that ends the
+// program while it writes.
 void RemovePendingTemporary();
 
 }  // namespace tarvelin
