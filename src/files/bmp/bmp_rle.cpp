@@ -34,7 +34,7 @@ constexpr int kWidestBufferedRow = 16384;
 template <typename Stores>
 class RlePen {
  public:
-  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowSplit* split)
+  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* split)
       : header_(header), image_(image), split_(split), end_row_(image.Height()), row_(first_row) {
     if constexpr (kBuffered) {
       buffer_.resize(image.Width());
@@ -131,7 +131,7 @@ class RlePen {
 
   const BmpHeader& header_;
   TBitmap32& image_;
-  RleRowSplit* split_;
+  RleRowShare* split_;
   std::int64_t end_row_;
   std::vector<TColor32> buffer_;
   // The row done before, streamed to streaming_target_ up to streamed_.
@@ -147,7 +147,7 @@ class RlePen {
 // to the image's end or, given a split, to the rows the second thread claims.
 template <typename Stores>
 void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                TBitmap32& image, RleRowStart start, RleRowSplit* split) {
+                TBitmap32& image, RleRowStart start, RleRowShare* split) {
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
@@ -204,31 +204,42 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
   pen.Finish();
 }
 
-// The rows of a large image on two threads: this one decodes from the first
-// row on while a second reads ahead through the codes to where the bytes left
-// are as many as this one has before it, claims the rows from there and
-// decodes them.
+// The rows of a large image on two threads: this one starts with all of them,
+// the other reads ahead through the codes to where the bytes left are as many
+// as this one has before it, claims the rows from there and decodes them. Each
+// thread, done with its rows, claims in the same way what the other has left,
+// as long as there is something: the threads need not run at one speed.
 template <typename Stores>
 void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                        TBitmap32& image) {
-  RleRowSplit split(image.Height(), header.pixel_offset);
+  const bool rle4 = header.encoding == BmpEncoding::kRle4;
+  RleRowShare first(image.Height());
+  RleRowShare second(image.Height());
+  first.Take({{header.pixel_offset, 0}, image.Height(), file.Size()});
+  // Claims rows of the other's and decodes them, while there are any to claim.
+  const auto decode_claims = [&](ByteSource& source, RleRowShare& own, RleRowShare& other) {
+    for (;;) {
+      std::optional<RleRowStretch> claimed;
+      try {
+        claimed = ClaimRowsAhead(source, rle4, other);
+      } catch (...) {
+        // Codes that cannot be read before a claim are the other thread's to
+        // meet, as it then decodes them.
+        return;
+      }
+      if (!claimed) return;
+      own.Take(*claimed);
+      DecodeRows<Stores>(source, header, palette, image, claimed->start, &own);
+    }
+  };
   const std::unique_ptr<ByteSource> twin = file.Twin();
   RunBeside(
       [&] {
-        DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &split);
+        DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &first);
+        decode_claims(file, first, second);
       },
       [&] {
-        std::optional<RleRowStart> start;
-        try {
-          start = ClaimRowsAhead(*twin, header.pixel_offset, header.encoding == BmpEncoding::kRle4,
-                                 split);
-        } catch (...) {
-          // Codes that cannot be read before a claim are the first thread's to
-          // meet, as it then decodes them all.
-          return;
-        }
-        if (!start) return;
-        DecodeRows<Stores>(*twin, header, palette, image, *start, nullptr);
+        decode_claims(*twin, second, first);
         FinishStreamingStores();
       });
 }

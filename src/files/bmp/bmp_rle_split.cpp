@@ -42,43 +42,76 @@ std::size_t RunBytes(std::span<const std::uint8_t> codes) {
 
 }  // namespace
 
-// Nothing is published through the atomics, hence relaxed: the image's rows
-// are disjoint between the threads, which are joined afterwards.
-std::int64_t RleRowSplit::Enter(std::int64_t row) {
-  row = std::min(row, height_);
-  std::int64_t state = state_.load(std::memory_order_relaxed);
-  while (state >= 0) {
-    if (state_.compare_exchange_weak(state, row, std::memory_order_relaxed)) return height_;
+// The image's rows are disjoint between the threads, which are joined
+// afterwards; what the atomics publish is a stretch taken (release on the word
+// of rows, acquire where the other side reads it) and the place Passed() gives.
+void RleRowShare::Take(const RleRowStretch& stretch) {
+  end_offset_.store(stretch.end_offset, std::memory_order_relaxed);
+  entered_ = stretch.start.row;
+  Passed(stretch.start.offset);
+  rows_.store(Pack(stretch.start.row, stretch.end), std::memory_order_release);
+}
+
+std::int64_t RleRowShare::Enter(std::int64_t row) {
+  std::uint64_t rows = rows_.load(std::memory_order_relaxed);
+  for (;;) {
+    const std::int64_t end = Unpacked(rows).end;
+    entered_ = std::min(row, end);
+    if (rows_.compare_exchange_weak(rows, Pack(entered_, end), std::memory_order_relaxed)) {
+      return end;
+    }
   }
-  return -1 - state;
 }
 
-std::int64_t RleRowSplit::FirstRow() const {
-  const std::int64_t state = state_.load(std::memory_order_relaxed);
-  return state >= 0 ? state : height_;
+void RleRowShare::Passed(std::uint64_t offset) {
+  const std::uint32_t version = position_version_.load(std::memory_order_relaxed);
+  position_version_.store(version + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  position_offset_.store(offset, std::memory_order_relaxed);
+  position_row_.store(entered_, std::memory_order_relaxed);
+  position_version_.store(version + 2, std::memory_order_release);
 }
 
-bool RleRowSplit::Claim(std::int64_t row) {
-  std::int64_t state = state_.load(std::memory_order_relaxed);
-  while (state >= 0 && state < row) {
-    if (state_.compare_exchange_weak(state, -1 - row, std::memory_order_relaxed)) return true;
+RleRowStretch RleRowShare::Left() const {
+  const Rows rows = Unpacked(rows_.load(std::memory_order_acquire));
+  if (rows.row >= rows.end) return {{0, rows.end}, rows.end, 0};
+  for (;;) {
+    const std::uint32_t version = position_version_.load(std::memory_order_acquire);
+    const RleRowStart at{position_offset_.load(std::memory_order_relaxed),
+                         position_row_.load(std::memory_order_relaxed)};
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (version % 2 == 0 && position_version_.load(std::memory_order_relaxed) == version) {
+      return {at, rows.end, end_offset_.load(std::memory_order_relaxed)};
+    }
   }
-  return false;
 }
 
-std::optional<RleRowStart> ClaimRowsAhead(ByteSource& file, std::uint64_t offset, bool rle4,
-                                          RleRowSplit& split) {
-  RleCodeReader codes(file, offset);
-  std::int64_t row = 0;
+bool RleRowShare::Claim(RleRowStart at, std::int64_t end) {
+  std::uint64_t rows = rows_.load(std::memory_order_relaxed);
+  for (;;) {
+    const Rows now = Unpacked(rows);
+    if (now.end != end || now.row >= at.row || at.row >= end) return false;
+    if (rows_.compare_exchange_weak(rows, Pack(now.row, at.row), std::memory_order_relaxed)) {
+      end_offset_.store(at.offset, std::memory_order_relaxed);
+      return true;
+    }
+  }
+}
+
+std::optional<RleRowStretch> ClaimRowsAhead(ByteSource& file, bool rle4, RleRowShare& other) {
+  const RleRowStretch left = other.Left();
+  if (left.start.row >= left.end) return std::nullopt;
+  RleCodeReader codes(file, left.start.offset);
+  std::int64_t row = left.start.row;
   for (;;) {
     const std::span<const std::uint8_t> ahead = codes.Ahead();
     // Runs of pixels, the most of the codes, up to the next other code, which is
     // then at the front and so whole; a stretch at a time, so that the scan
-    // ends soon after the first thread does.
+    // ends soon after the other thread does.
     const std::size_t runs = RunBytes(ahead.first(std::min(ahead.size(), kScanStretch)));
     if (runs > 0) {
       codes.Skip(runs);
-      if (split.FirstRow() >= split.Height()) return std::nullopt;
+      if (other.Row() >= left.end) return std::nullopt;
       continue;
     }
     if (ahead.size() < 2) return std::nullopt;
@@ -94,15 +127,16 @@ std::optional<RleRowStart> ClaimRowsAhead(ByteSource& file, std::uint64_t offset
     } else {
       codes.Skip(2 + RleAbsoluteBytes(escape, rle4));
     }
-    const std::int64_t first = split.FirstRow();
-    // Past the last row, or the first thread done: nothing to share.
-    if (row >= split.Height() || first >= split.Height()) return std::nullopt;
+    const std::int64_t other_row = other.Row();
+    // Past the other's rows, or the other done: nothing to share.
+    if (row >= left.end || other_row >= left.end) return std::nullopt;
     const std::uint64_t at = codes.Offset();
-    const std::uint64_t bytes_before = at - std::min(split.FirstOffset(), at);
-    const std::uint64_t bytes_after = file.Size() - std::min(at, file.Size());
-    if (escape == kRleEndOfLine && row > first && bytes_before >= bytes_after) {
-      if (!split.Claim(row)) return std::nullopt;
-      return RleRowStart{at, row};
+    if (at >= left.end_offset) return std::nullopt;
+    const std::uint64_t bytes_before = at - std::min(other.Offset(), at);
+    const std::uint64_t bytes_after = left.end_offset - at;
+    if (escape == kRleEndOfLine && row > other_row && bytes_before >= bytes_after) {
+      if (!other.Claim({at, row}, left.end)) return std::nullopt;
+      return RleRowStretch{{at, row}, left.end, left.end_offset};
     }
   }
 }
