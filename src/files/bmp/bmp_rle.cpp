@@ -30,12 +30,12 @@ constexpr int kWidestBufferedRow = 16384;
 // is a buffer, streamed to the image while the next row is decoded.
 //
 // The pen's rows start at first_row; they end at the image's end, or, given a
-// split, before the rows that the second thread claims.
+// share, before the rows that the other thread claims.
 template <typename Stores>
 class RlePen {
  public:
-  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* split)
-      : header_(header), image_(image), split_(split), end_row_(image.Height()), row_(first_row) {
+  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* share)
+      : header_(header), image_(image), share_(share), end_row_(image.Height()), row_(first_row) {
     if constexpr (kBuffered) {
       buffer_.resize(image.Width());
       streaming_.resize(image.Width());
@@ -48,7 +48,7 @@ class RlePen {
     if (dy > 0) {
       FinishRow();
       const std::int64_t next = row_ + dy;
-      if (split_) end_row_ = split_->Enter(next);
+      if (share_) end_row_ = share_->Enter(next);
       while (++row_ < std::min(next, end_row_)) {
         FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
       }
@@ -61,7 +61,7 @@ class RlePen {
   // Blackens every pixel of the pen's rows not yet written.
   void Finish() {
     FinishRow();
-    if (split_) end_row_ = split_->Close();
+    if (share_) end_row_ = share_->Close();
     while (++row_ < end_row_) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
     if constexpr (kBuffered) FinishStreaming();
   }
@@ -131,7 +131,7 @@ class RlePen {
 
   const BmpHeader& header_;
   TBitmap32& image_;
-  RleRowShare* split_;
+  RleRowShare* share_;
   std::int64_t end_row_;
   std::vector<TColor32> buffer_;
   // The row done before, streamed to streaming_target_ up to streamed_.
@@ -144,10 +144,10 @@ class RlePen {
 };
 
 // Decodes the codes from start.offset on into the rows from start.row on, up
-// to the image's end or, given a split, to the rows the second thread claims.
+// to the image's end or, given a share, to the rows the other thread claims.
 template <typename Stores>
 void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                TBitmap32& image, RleRowStart start, RleRowShare* split) {
+                TBitmap32& image, RleRowStart start, RleRowShare* share) {
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
@@ -157,7 +157,7 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
       for (int i = 0; i < shown; ++i) at[i] = palette[index_of(i)];
     };
   };
-  RlePen<Stores> pen(header, image, start.row, split);
+  RlePen<Stores> pen(header, image, start.row, share);
   RleCodeReader codes(file, start.offset);
   while (!pen.Done()) {
     const std::span<const std::uint8_t> ahead = codes.Ahead();
@@ -178,14 +178,14 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
       }
     } else if (value == kRleEndOfLine) {
       pen.NextLine();
-      if (split) split->Passed(codes.Offset());
+      if (share) share->Passed(codes.Offset());
     } else if (value == kRleEndOfBitmap) {
       break;
     } else if (value == kRleDelta) {
       if (ahead.size() < 4) break;
       pen.Move(ahead[2], ahead[3]);
       codes.Skip(2);
-      if (split) split->Passed(codes.Offset());
+      if (share) share->Passed(codes.Offset());
     } else {
       // Absolute mode: value literal pixels, padded to a whole 16-bit word.
       const std::size_t bytes = rle4 ? (value + 1) / 2 : value;

@@ -20,7 +20,7 @@ constexpr std::size_t kScanStretch = std::size_t{64} << 10;
 
 // The bytes of the runs of pixels that codes start with: up to the first code
 // whose count is 0, or to the end. Sixteen codes at a time where they fit: the
-// scan is what the second thread does before it can decode.
+// scan is what a thread does before it can decode what it claims.
 std::size_t RunBytes(std::span<const std::uint8_t> codes) {
   std::size_t at = 0;
 #if defined(__SSE2__)
