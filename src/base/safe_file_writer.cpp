@@ -67,27 +67,31 @@ class CleanUpSignalsHeld {
   sigset_t before_;
 };
 
-// Makes the file name and publishes it in a free slot, which shows it as filling
-// until the file either is there or has failed, so that a signal at any moment
-// finds every temporary that exists, and never a name another program made
-// first. slot is -1 when none was free: such a write only loses the clean-up on
-// a signal.
+// Puts name in a free slot, marked as filling; returns the slot, or -1 when
+// none is free.
+int FillPendingSlot(const std::string& name) {
+  if (name.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kPendingSlots; ++slot) {
+    int expected = kFree;
+    if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
+    std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
+    return slot;
+  }
+  return -1;
+}
+
+// Makes the file name with its slot filling until the file either is there
+// (published) or has failed (free), so that a signal at any moment finds every
+// temporary that exists, and never a name another program made first. slot is
+// -1 when none was free: such a write only loses the clean-up on a signal.
 int CreatePublished(const std::string& name, int& slot) {
   const CleanUpSignalsHeld held;
-  slot = -1;
-  for (int free = 0; free < kPendingSlots && name.size() < PATH_MAX; ++free) {
-    int expected = kFree;
-    if (pending_temps[free].state.compare_exchange_strong(expected, kFilling)) {
-      slot = free;
-      break;
-    }
-  }
+  slot = FillPendingSlot(name);
   if (slot >= 0 && ending.load()) {
     // The clean-up has begun and may have passed this slot; the end is near.
     pending_temps[slot].state.store(kFree);
     for (;;) ::pause();
   }
-  if (slot >= 0) std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   const int error = errno;
   if (slot >= 0) {
