@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <type_traits>
-#include <vector>
 
-#include "files/bmp/bmp_rle8_runs.h"
 #include "files/bmp/bmp_rle_codes.h"
 #include "files/bmp/bmp_rle_split.h"
+#include "files/bmp/bmp_rle_starts.h"
 #include "files/bmp/bmp_rows.h"
 #include "files/bmp/bmp_two_threads.h"
 #include "image/pixel_stores.h"
@@ -18,16 +16,12 @@ namespace tarvelin {
 
 namespace {
 
-// Rows at most this wide are put together in a buffer and then streamed to the
-// image when the image is past the caches.
-constexpr int kWidestBufferedRow = 16384;
-
 // Where the next pixel goes, and every pixel that the codes pass over without
 // writing it made opaque black as they pass it: each pixel of the pen's rows is
 // written once, in the order of the stored rows. Kept wide: deltas and overlong
 // runs may carry the position far past the image, where nothing is written.
-// Each row is written in Line() with ordinary stores; with StreamingStores that
-// is a buffer, streamed to the image while the next row is decoded.
+// A row is put together as starts and written to the image with Stores when
+// the pen leaves it.
 //
 // The pen's rows start at first_row; they end at the image's end, or, given a
 // share, before the rows that the other thread claims.
@@ -35,12 +29,12 @@ template <typename Stores>
 class RlePen {
  public:
   RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* share)
-      : header_(header), image_(image), share_(share), end_row_(image.Height()), row_(first_row) {
-    if constexpr (kBuffered) {
-      buffer_.resize(image.Width());
-      streaming_.resize(image.Width());
-    }
-  }
+      : header_(header),
+        image_(image),
+        share_(share),
+        end_row_(image.Height()),
+        row_(first_row),
+        line_(image.Width()) {}
 
   bool Done() const { return row_ >= end_row_; }
   void NextLine() { Move(-x_, 1); }
@@ -63,83 +57,65 @@ class RlePen {
     FinishRow();
     if (share_) end_row_ = share_->Close();
     while (++row_ < end_row_) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
-    if constexpr (kBuffered) FinishStreaming();
   }
 
-  // Puts count pixels: write(at, shown) fills the shown ones of them that fall
-  // inside the image, from at.
+  // Puts count pixels: write(at, shown) gives the colours of the shown ones of
+  // them that fall inside the image, from at.
   template <typename Write>
   void Put(std::int64_t count, Write write) {
     if (x_ < image_.Width() && !Done()) {
-      TColor32* line = Line();
-      std::fill(line + filled_, line + x_, kOpaqueBlack);
+      BlackenUpTo(x_);
       const int shown = static_cast<int>(std::min<std::int64_t>(count, image_.Width() - x_));
-      write(line + x_, shown);
+      line_.StartEach(x_, shown, write);
       filled_ = static_cast<int>(x_) + shown;
     }
     x_ += count;
   }
 
-  // Puts the RLE8 runs that the codes (pairs of count and index) start with,
-  // as long as the row holds each; gives the bytes of those codes. The code
-  // after them, if any, is for Put or the escapes.
-  std::size_t PutRuns8(std::span<const std::uint8_t> codes, const BmpPalette& palette) {
+  // Puts count pixels of colour c.
+  void PutRun(std::int64_t count, TColor32 c) {
+    if (x_ < image_.Width() && !Done()) {
+      BlackenUpTo(x_);
+      line_.Start(x_, c);
+      filled_ = static_cast<int>(std::min<std::int64_t>(x_ + count, image_.Width()));
+    }
+    x_ += count;
+  }
+
+  // Puts the runs that the codes (pairs of count and index, or of count and
+  // two RLE4 indices) start with, as long as the row holds each; gives the
+  // bytes of those codes. The code after them, if any, is for Put or the
+  // escapes.
+  std::size_t PutRuns(std::span<const std::uint8_t> codes, const BmpPalette& palette, bool rle4) {
     if (x_ >= image_.Width() || Done()) return 0;
-    TColor32* line = Line();
-    std::fill(line + filled_, line + x_, kOpaqueBlack);
-    Rle8Row row{.line = line,
-                .x = x_,
-                .width = image_.Width(),
-                .stream_from = streaming_.data(),
-                .stream_target = streaming_target_,
-                .streamed = streamed_};
-    const std::size_t at = PutRle8Runs(codes, palette, row);
-    streamed_ = row.streamed;
-    x_ = row.x;
-    filled_ = static_cast<int>(row.x);
+    BlackenUpTo(x_);
+    const std::size_t at =
+        rle4 ? line_.PutRuns4(codes, palette, x_) : line_.PutRuns8(codes, palette, x_);
+    filled_ = static_cast<int>(x_);
     return at;
   }
 
  private:
-  static constexpr bool kBuffered = std::is_same_v<Stores, StreamingStores>;
-
   TColor32* Target() { return image_.ScanLine(ImageRowOf(header_, image_, row_)); }
-  TColor32* Line() {
-    if constexpr (kBuffered) return buffer_.data();
-    return Target();
-  }
 
-  // Streams what is left of the row before.
-  void FinishStreaming() {
-    if (streaming_target_ == nullptr) return;
-    StreamBufferedPixels(streaming_.data() + streamed_, image_.Width() - streamed_,
-                         streaming_target_ + streamed_);
-    streaming_target_ = nullptr;
+  // The pixels from the last written one up to x, black.
+  void BlackenUpTo(std::int64_t x) {
+    if (filled_ < x) line_.Start(filled_, kOpaqueBlack);
   }
 
   void FinishRow() {
     if (Done()) return;
-    TColor32* line = Line();
-    std::fill(line + filled_, line + image_.Width(), kOpaqueBlack);
-    if constexpr (kBuffered) {
-      FinishStreaming();
-      buffer_.swap(streaming_);
-      streaming_target_ = Target();
-      streamed_ = 0;
-    }
+    BlackenUpTo(image_.Width());
+    line_.Expand<Stores>(Target());
   }
 
   const BmpHeader& header_;
   TBitmap32& image_;
   RleRowShare* share_;
   std::int64_t end_row_;
-  std::vector<TColor32> buffer_;
-  // The row done before, streamed to streaming_target_ up to streamed_.
-  std::vector<TColor32> streaming_;
-  TColor32* streaming_target_ = nullptr;
-  std::int64_t streamed_ = 0;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
+  RleStartsRow line_;
   int filled_ = 0;  // pixels of the row written, from its start
 };
 
@@ -162,19 +138,18 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
   while (!pen.Done()) {
     const std::span<const std::uint8_t> ahead = codes.Ahead();
     if (ahead.size() < 2) break;
-    if (!rle4) {
-      const std::size_t runs = pen.PutRuns8(ahead, palette);
-      codes.Skip(runs);
-      if (runs > 0) continue;
-    }
+    const std::size_t runs = pen.PutRuns(ahead, palette, rle4);
+    codes.Skip(runs);
+    if (runs > 0) continue;
     const int count = ahead[0];
     const std::uint8_t value = ahead[1];
     codes.Skip(2);
     if (count > 0) {
+      // A run that the row does not hold.
       if (rle4) {
         pen.Put(count, indexed([&](int i) { return nibble(value, i); }));
       } else {
-        pen.Put(count, [&](TColor32* to, int shown) { std::fill(to, to + shown, palette[value]); });
+        pen.PutRun(count, palette[value]);
       }
     } else if (value == kRleEndOfLine) {
       pen.NextLine();
@@ -248,8 +223,7 @@ void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalet
 
 void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image) {
-  const bool buffered = image.Width() <= kWidestBufferedRow;
-  WithPixelStores(buffered ? 4 * image.PixelCount() : 0, [&]<typename Stores>(Stores) {
+  WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
     if (DecodeOnTwoThreads(image)) {
       DecodeSharingRows<Stores>(file, header, palette, image);
     } else {
