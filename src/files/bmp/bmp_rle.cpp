@@ -40,9 +40,12 @@ class RlePen {
   void NextLine() { Move(-x_, 1); }
   void Move(std::int64_t dx, std::int64_t dy) {
     if (dy > 0) {
-      FinishRow();
       const std::int64_t next = row_ + dy;
+      // Entered before the row goes out: entering waits for the stores before
+      // it, and the row's are many. The row stays this pen's, as no claim
+      // takes a row that the owner has reached.
       if (share_) end_row_ = share_->Enter(next);
+      FinishRow();
       while (++row_ < std::min(next, end_row_)) {
         FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
       }
