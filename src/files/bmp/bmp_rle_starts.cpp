@@ -68,14 +68,19 @@ template <typename Stores, int kGroup, typename Groups>
   for (; x < width; ++x) one(x);
 }
 
-// Four pixels at a time: each lane takes the colour of the start its table
-// entry names, or the pixel before the four.
-template <typename Stores>
-struct FourPixels {
+// What a group of pixels is expanded from and to: the row's starts, the
+// row's place in the image, the row's token in every byte.
+struct RowOfStarts {
   const TColor32* colours;
   const std::uint8_t* marks;
   TColor32* target;
   __m128i token;
+};
+
+// Four pixels at a time: each lane takes the colour of the start its table
+// entry names, or the pixel before the four.
+template <typename Stores>
+struct FourPixels : RowOfStarts {
   __m128i previous{};  // the pixel before, in every lane
 
   void Begin(TColor32 pixel) { previous = _mm_set1_epi32(static_cast<int>(pixel)); }
@@ -111,11 +116,7 @@ struct FourPixels {
 // entries, the pixel before them where an entry is -1. A function object, not
 // a lambda, as only a function takes a target.
 template <typename Stores>
-struct EightPixels {
-  const TColor32* colours;
-  const std::uint8_t* marks;
-  TColor32* target;
-  __m128i token;
+struct EightPixels : RowOfStarts {
   __m256i previous{};  // the pixel before, in every lane
 
   TARVELIN_AVX2 void Begin(TColor32 pixel) {
@@ -153,11 +154,7 @@ struct EightPixels {
 // Sixteen pixels at a time: each lane finds the last start at or before it by
 // a running maximum over the lanes, four steps, and takes its colour.
 template <typename Stores>
-struct SixteenPixels {
-  const TColor32* colours;
-  const std::uint8_t* marks;
-  TColor32* target;
-  __m128i token;
+struct SixteenPixels : RowOfStarts {
   __m512i previous{};  // the pixel before, in every lane
 
   TARVELIN_AVX512 void Begin(TColor32 pixel) {
@@ -191,14 +188,14 @@ struct SixteenPixels {
 template <typename Stores>
 TARVELIN_AVX2 void ExpandAvx2(const TColor32* colours, const std::uint8_t* marks,
                               std::uint8_t token, int width, TColor32* target) {
-  EightPixels<Stores> groups{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))};
+  EightPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
   ExpandRow<Stores, 8>(colours, marks, token, width, target, groups);
 }
 
 template <typename Stores>
 TARVELIN_AVX512 void ExpandAvx512(const TColor32* colours, const std::uint8_t* marks,
                                   std::uint8_t token, int width, TColor32* target) {
-  SixteenPixels<Stores> groups{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))};
+  SixteenPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
   ExpandRow<Stores, 16>(colours, marks, token, width, target, groups);
 }
 #pragma GCC diagnostic pop
@@ -207,7 +204,7 @@ TARVELIN_AVX512 void ExpandAvx512(const TColor32* colours, const std::uint8_t* m
 template <typename Stores>
 void ExpandSse2(const TColor32* colours, const std::uint8_t* marks, std::uint8_t token, int width,
                 TColor32* target) {
-  FourPixels<Stores> groups{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))};
+  FourPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
   ExpandRow<Stores, 4>(colours, marks, token, width, target, groups);
 }
 
