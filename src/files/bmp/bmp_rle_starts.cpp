@@ -208,6 +208,22 @@ void ExpandSse2(const TColor32* colours, const std::uint8_t* marks, std::uint8_t
   ExpandRow<Stores, 4>(colours, marks, token, width, target, groups);
 }
 
+template <typename Stores>
+void ExpandWay(RleExpandWay way, const TColor32* colours, const std::uint8_t* marks,
+               std::uint8_t token, int width, TColor32* target) {
+#if TARVELIN_RLE_WIDE_WAYS
+  if (way == RleExpandWay::kAvx512) {
+    ExpandAvx512<Stores>(colours, marks, token, width, target);
+    return;
+  }
+  if (way == RleExpandWay::kAvx2) {
+    ExpandAvx2<Stores>(colours, marks, token, width, target);
+    return;
+  }
+#endif
+  ExpandSse2<Stores>(colours, marks, token, width, target);
+}
+
 }  // namespace
 
 std::vector<RleExpandWay> RleExpandWaysHere() {
@@ -225,18 +241,7 @@ RleStartsRow::RleStartsRow(int width) : colours_(width), marks_(width) {}
 
 template <typename Stores>
 void RleStartsRow::Expand(TColor32* target, RleExpandWay way) {
-  const int width = Width();
-#if TARVELIN_RLE_WIDE_WAYS
-  if (way == RleExpandWay::kAvx512) {
-    ExpandAvx512<Stores>(colours_.data(), marks_.data(), token_, width, target);
-  } else if (way == RleExpandWay::kAvx2) {
-    ExpandAvx2<Stores>(colours_.data(), marks_.data(), token_, width, target);
-  } else {
-    ExpandSse2<Stores>(colours_.data(), marks_.data(), token_, width, target);
-  }
-#else
-  ExpandSse2<Stores>(colours_.data(), marks_.data(), token_, width, target);
-#endif
+  ExpandWay<Stores>(way, colours_.data(), marks_.data(), token_, Width(), target);
   if (++token_ == 0) {
     std::fill(marks_.begin(), marks_.end(), 0);
     token_ = 1;
