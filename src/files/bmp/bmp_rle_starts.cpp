@@ -40,19 +40,30 @@ inline int StartsAmongSixteen(const std::uint8_t* marks, __m128i token) {
       _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(marks)), token));
 }
 
-// Expands the row from colours and marks to target: pixel by pixel up to the
+// What a row is expanded from and to: its starts (a start where the mark is
+// token, which tokens holds in every byte), its width, its place in the image.
+struct RowOfStarts {
+  const TColor32* colours;
+  const std::uint8_t* marks;
+  std::uint8_t token;
+  __m128i tokens;
+  int width;
+  TColor32* target;
+};
+
+// Expands the row to its place in the image: pixel by pixel up to the
 // first place where a group of kGroup pixels goes out in whole lines (streamed)
 // or anywhere (ordinary stores), then a group at a time through groups, then
 // pixel by pixel again. groups carries the pixel before each group from one to
 // the next itself: kept in a register, it is the only thing one group waits for
 // from the one before.
 template <typename Stores, int kGroup, typename Groups>
-[[gnu::always_inline]] inline void ExpandRow(const TColor32* colours, const std::uint8_t* marks,
-                                             std::uint8_t token, int width, TColor32* target,
-                                             Groups& groups) {
+[[gnu::always_inline]] inline void ExpandRow(const RowOfStarts& row, Groups& groups) {
+  const int width = row.width;
+  TColor32* const target = row.target;
   TColor32 previous = kOpaqueBlack;
   const auto one = [&](int x) {
-    if (marks[x] == token) previous = colours[x];
+    if (row.marks[x] == row.token) previous = row.colours[x];
     Stores::One(target + x, previous);
   };
   const auto group_aligned = [](const TColor32* at) {
@@ -68,15 +79,6 @@ template <typename Stores, int kGroup, typename Groups>
   for (; x < width; ++x) one(x);
 }
 
-// What a group of pixels is expanded from and to: the row's starts, the
-// row's place in the image, the row's token in every byte.
-struct RowOfStarts {
-  const TColor32* colours;
-  const std::uint8_t* marks;
-  TColor32* target;
-  __m128i token;
-};
-
 // Four pixels at a time: each lane takes the colour of the start its table
 // entry names, or the pixel before the four.
 template <typename Stores>
@@ -90,7 +92,7 @@ struct FourPixels : RowOfStarts {
     std::int32_t four_marks;
     std::memcpy(&four_marks, marks + x, 4);
     const int pattern =
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_cvtsi32_si128(four_marks), token)) & 15;
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_cvtsi32_si128(four_marks), tokens)) & 15;
     std::int32_t four_entries;
     std::memcpy(&four_entries, kLastStarts[pattern].data(), 4);
     // The entries, signed bytes, widened to 32-bit lanes.
@@ -128,7 +130,7 @@ struct EightPixels : RowOfStarts {
 
   TARVELIN_AVX2 void operator()(int x) {
     const __m128i eight_marks = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(marks + x));
-    const int pattern = _mm_movemask_epi8(_mm_cmpeq_epi8(eight_marks, token)) & 255;
+    const int pattern = _mm_movemask_epi8(_mm_cmpeq_epi8(eight_marks, tokens)) & 255;
     const __m256i entries = _mm256_cvtepi8_epi32(
         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLastStarts[pattern].data())));
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + x));
@@ -165,7 +167,7 @@ struct SixteenPixels : RowOfStarts {
   }
 
   TARVELIN_AVX512 void operator()(int x) {
-    const __mmask16 starts = static_cast<__mmask16>(StartsAmongSixteen(marks + x, token));
+    const __mmask16 starts = static_cast<__mmask16>(StartsAmongSixteen(marks + x, tokens));
     const __m512i none = _mm512_set1_epi32(-1);
     __m512i last = _mm512_mask_mov_epi32(
         none, starts, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
@@ -186,42 +188,38 @@ struct SixteenPixels : RowOfStarts {
 };
 
 template <typename Stores>
-TARVELIN_AVX2 void ExpandAvx2(const TColor32* colours, const std::uint8_t* marks,
-                              std::uint8_t token, int width, TColor32* target) {
-  EightPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
-  ExpandRow<Stores, 8>(colours, marks, token, width, target, groups);
+TARVELIN_AVX2 void ExpandAvx2(const RowOfStarts& row) {
+  EightPixels<Stores> groups{row};
+  ExpandRow<Stores, 8>(row, groups);
 }
 
 template <typename Stores>
-TARVELIN_AVX512 void ExpandAvx512(const TColor32* colours, const std::uint8_t* marks,
-                                  std::uint8_t token, int width, TColor32* target) {
-  SixteenPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
-  ExpandRow<Stores, 16>(colours, marks, token, width, target, groups);
+TARVELIN_AVX512 void ExpandAvx512(const RowOfStarts& row) {
+  SixteenPixels<Stores> groups{row};
+  ExpandRow<Stores, 16>(row, groups);
 }
 #pragma GCC diagnostic pop
 #endif
 
 template <typename Stores>
-void ExpandSse2(const TColor32* colours, const std::uint8_t* marks, std::uint8_t token, int width,
-                TColor32* target) {
-  FourPixels<Stores> groups{{colours, marks, target, _mm_set1_epi8(static_cast<char>(token))}};
-  ExpandRow<Stores, 4>(colours, marks, token, width, target, groups);
+void ExpandSse2(const RowOfStarts& row) {
+  FourPixels<Stores> groups{row};
+  ExpandRow<Stores, 4>(row, groups);
 }
 
 template <typename Stores>
-void ExpandWay(RleExpandWay way, const TColor32* colours, const std::uint8_t* marks,
-               std::uint8_t token, int width, TColor32* target) {
+void ExpandWay(RleExpandWay way, const RowOfStarts& row) {
 #if TARVELIN_RLE_WIDE_WAYS
   if (way == RleExpandWay::kAvx512) {
-    ExpandAvx512<Stores>(colours, marks, token, width, target);
+    ExpandAvx512<Stores>(row);
     return;
   }
   if (way == RleExpandWay::kAvx2) {
-    ExpandAvx2<Stores>(colours, marks, token, width, target);
+    ExpandAvx2<Stores>(row);
     return;
   }
 #endif
-  ExpandSse2<Stores>(colours, marks, token, width, target);
+  ExpandSse2<Stores>(row);
 }
 
 }  // namespace
@@ -241,7 +239,8 @@ RleStartsRow::RleStartsRow(int width) : colours_(width), marks_(width) {}
 
 template <typename Stores>
 void RleStartsRow::Expand(TColor32* target, RleExpandWay way) {
-  ExpandWay<Stores>(way, colours_.data(), marks_.data(), token_, Width(), target);
+  ExpandWay<Stores>(way, {colours_.data(), marks_.data(), token_,
+                          _mm_set1_epi8(static_cast<char>(token_)), Width(), target});
   if (++token_ == 0) {
     std::fill(marks_.begin(), marks_.end(), 0);
     token_ = 1;
