@@ -66,8 +66,7 @@ class RlePen {
   // them that fall inside the image, from at.
   template <typename Write>
   void Put(std::int64_t count, Write write) {
-    if (x_ < image_.Width() && !Done()) {
-      BlackenUpTo(x_);
+    if (OnItsPixel()) {
       const int shown = static_cast<int>(std::min<std::int64_t>(count, image_.Width() - x_));
       line_.StartEach(x_, shown, write);
       filled_ = static_cast<int>(x_) + shown;
@@ -77,8 +76,7 @@ class RlePen {
 
   // Puts count pixels of colour c.
   void PutRun(std::int64_t count, TColor32 c) {
-    if (x_ < image_.Width() && !Done()) {
-      BlackenUpTo(x_);
+    if (OnItsPixel()) {
       line_.Start(x_, c);
       filled_ = static_cast<int>(std::min<std::int64_t>(x_ + count, image_.Width()));
     }
@@ -90,8 +88,7 @@ class RlePen {
   // bytes of those codes. The code after them, if any, is for Put or the
   // escapes.
   std::size_t PutRuns(std::span<const std::uint8_t> codes, const BmpPalette& palette, bool rle4) {
-    if (x_ >= image_.Width() || Done()) return 0;
-    BlackenUpTo(x_);
+    if (!OnItsPixel()) return 0;
     const std::size_t at =
         rle4 ? line_.PutRuns4(codes, palette, x_) : line_.PutRuns8(codes, palette, x_);
     filled_ = static_cast<int>(x_);
@@ -100,6 +97,14 @@ class RlePen {
 
  private:
   TColor32* Target() { return image_.ScanLine(ImageRowOf(header_, image_, row_)); }
+
+  // Whether the pen is on a pixel of its rows, inside the image; the pixels
+  // before it on the row not yet written are then black.
+  bool OnItsPixel() {
+    if (x_ >= image_.Width() || Done()) return false;
+    BlackenUpTo(x_);
+    return true;
+  }
 
   // The pixels from the last written one up to x, black.
   void BlackenUpTo(std::int64_t x) {
