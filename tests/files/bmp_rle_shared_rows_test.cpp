@@ -41,9 +41,11 @@ struct ReadLog {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<Read> reads;
-  // A decode that never lets a gated read go on ends soon after this anyway.
+  // A decode that never lets a gated read go on ends soon after this anyway,
+  // and shows it here.
   std::chrono::steady_clock::time_point gate_deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  bool gate_timed_out = false;
 };
 
 // Whether the gated reader may read from `from`, given the log so far.
@@ -61,9 +63,10 @@ class GatedSource final : public ByteSource {
   std::size_t PieceSize() const override { return 4096; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     std::unique_lock lock(log_.mutex);
-    if (reader_ == gated_) {
-      log_.changed.wait_until(lock, log_.gate_deadline,
-                              [&] { return may_read_(log_.reads, offset); });
+    if (reader_ == gated_ && !log_.changed.wait_until(lock, log_.gate_deadline, [&] {
+          return may_read_(log_.reads, offset);
+        })) {
+      log_.gate_timed_out = true;
     }
     log_.reads.push_back({reader_, offset + size});
     log_.changed.notify_all();
@@ -134,20 +137,17 @@ TEST(DecodeBmpRle, EachThreadTakesOverRowsOfTheOtherWhenItIsHeldUp) {
   const std::uint64_t size = file.size();
   const auto share = [size](double part) { return static_cast<std::uint64_t>(size * part); };
 
+  // The held-up thread goes on only once the other has read what it reads only
+  // when it has taken over rows of the held-up one's.
   const struct {
     const char* name;
     int held_up;  // the thread whose reads wait
     MayRead may_read;
-    // What shows that the other thread took over rows: the furthest place the
-    // held-up thread read at most, or the other one at least.
-    std::uint64_t held_up_read_at_most;
-    std::uint64_t other_read_at_least;
   } cases[] = {
       {"the second thread, in its rows, until the first has read on into them", 1,
        [&](const auto& reads, std::uint64_t from) {
          return from < share(0.6) || FurthestRead(reads, 0) > share(0.6);
-       },
-       size, share(0.6)},
+       }},
       {"the first thread, early, until the second has done its rows and more", 0,
        [&](const auto& reads, std::uint64_t from) {
          if (from < share(0.2)) return true;
@@ -160,8 +160,7 @@ TEST(DecodeBmpRle, EachThreadTakesOverRowsOfTheOtherWhenItIsHeldUp) {
            if (second_done && read.end > share(0.5) && read.end < share(0.6)) return true;
          }
          return false;
-       },
-       share(0.5), 0},
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,11 +172,7 @@ TEST(DecodeBmpRle, EachThreadTakesOverRowsOfTheOtherWhenItIsHeldUp) {
     const auto differs = std::mismatch(got.begin(), got.end(), expected.begin());
     EXPECT_TRUE(differs.first == got.end())
         << "the first wrong pixel is on row " << (differs.first - got.begin()) / stream.width;
-    const std::lock_guard lock(log.mutex);
-    for (auto r : log.reads) fprintf(stderr, "%d:%.3f ", r.reader, double(r.end) / size);
-    fprintf(stderr, "\n");
-    EXPECT_LE(FurthestRead(log.reads, c.held_up), c.held_up_read_at_most);
-    EXPECT_GE(FurthestRead(log.reads, 1 - c.held_up), c.other_read_at_least);
+    EXPECT_FALSE(log.gate_timed_out) << "the other thread took over no rows";
   }
 }
 
