@@ -34,10 +34,22 @@ constexpr std::array<std::array<std::int8_t, 8>, 256> kLastStarts = [] {
 template <typename Stores>
 constexpr bool kStreaming = std::is_same_v<Stores, StreamingStores>;
 
-// The pattern of starts among the sixteen pixels from marks (bit i: pixel i).
-inline int StartsAmongSixteen(const std::uint8_t* marks, __m128i token) {
-  return _mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(marks)), token));
+// The pattern of starts among the kCount (4, 8 or 16) pixels from marks (bit
+// i: a start at pixel i); tokens holds the row's token in every byte.
+template <int kCount>
+inline int StartsAmong(const std::uint8_t* marks, __m128i tokens) {
+  __m128i loaded;
+  if constexpr (kCount == 4) {
+    std::int32_t four;
+    std::memcpy(&four, marks, 4);
+    loaded = _mm_cvtsi32_si128(four);
+  } else if constexpr (kCount == 8) {
+    loaded = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(marks));
+  } else {
+    static_assert(kCount == 16);
+    loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks));
+  }
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(loaded, tokens)) & ((1 << kCount) - 1);
 }
 
 // What a row is expanded from and to: its starts (a start where the mark is
@@ -89,10 +101,7 @@ struct FourPixels : RowOfStarts {
   TColor32 Last() const { return static_cast<TColor32>(_mm_cvtsi128_si32(previous)); }
 
   void operator()(int x) {
-    std::int32_t four_marks;
-    std::memcpy(&four_marks, marks + x, 4);
-    const int pattern =
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_cvtsi32_si128(four_marks), tokens)) & 15;
+    const int pattern = StartsAmong<4>(marks + x, tokens);
     std::int32_t four_entries;
     std::memcpy(&four_entries, kLastStarts[pattern].data(), 4);
     // The entries, signed bytes, widened to 32-bit lanes.
@@ -129,8 +138,7 @@ struct EightPixels : RowOfStarts {
   }
 
   TARVELIN_AVX2 void operator()(int x) {
-    const __m128i eight_marks = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(marks + x));
-    const int pattern = _mm_movemask_epi8(_mm_cmpeq_epi8(eight_marks, tokens)) & 255;
+    const int pattern = StartsAmong<8>(marks + x, tokens);
     const __m256i entries = _mm256_cvtepi8_epi32(
         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLastStarts[pattern].data())));
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + x));
@@ -167,7 +175,7 @@ struct SixteenPixels : RowOfStarts {
   }
 
   TARVELIN_AVX512 void operator()(int x) {
-    const __mmask16 starts = static_cast<__mmask16>(StartsAmongSixteen(marks + x, tokens));
+    const __mmask16 starts = static_cast<__mmask16>(StartsAmong<16>(marks + x, tokens));
     const __m512i none = _mm512_set1_epi32(-1);
     __m512i last = _mm512_mask_mov_epi32(
         none, starts, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
