@@ -2,6 +2,7 @@
 #include "gumps/rank_walk.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "gumps/list_words.h"
@@ -20,13 +21,13 @@ constexpr std::size_t kPiece = 2046;
                               " outside its list of " + std::to_string(size) + " values");
 }
 
-// The ranks of the values at the first three places of a walk's list, each
-// fetched three steps before it is needed, while the value in front still
+// The rank codes of the values at the first three places of a walk's list,
+// each fetched three steps before it is needed, while the value in front still
 // stands three places before it: a step's move need not wait for the step
 // before to learn whose rank it takes. A value put back within those places
 // brings its own next rank to them.
 //
-// The three ranks sit in three slots that take turns, so that no step moves
+// The three codes sit in three slots that take turns, so that no step moves
 // them all: at step i, place k's rank is in slot (i + k) % 3. Every kind of
 // step moves that on by one; Step<kPhase> is step i for i % 3 == kPhase.
 class RanksAhead {
@@ -77,15 +78,28 @@ class RanksAhead {
   unsigned slots_[kPlaces];
 };
 
+// The entry of table at byte at, a multiple of the entry's size.
+template <typename Entry, std::size_t kSize>
+const Entry& EntryAt(const std::array<Entry, kSize>& table, std::size_t at) {
+  return *reinterpret_cast<const Entry*>(reinterpret_cast<const std::byte*>(table.data()) + at);
+}
+
 // The steps of a walk whose list's first places sit in vector registers, the
 // same whichever registers they are. Lanes holds them and moves them: its
 // kPlaces are the places in the registers, FrontWord() gives the first four
-// places as the bytes of a word, PutBack(rank) puts the value in front back
-// at a place among them, TakeOff() takes it off the list, and
-// PutFarBack(rank, value) puts it back past them.
+// places as the bytes of a word, PutBack(rank * kRankScale) puts the value in
+// front back at a place among them (its table's entry for the rank at that
+// byte), TakeOff() takes it off the list, and PutFarBack(rank, value) puts it
+// back past them.
 template <typename Lanes>
 class StepsAhead {
  public:
+  // The ranks from the first place past the ranks ahead come as the offsets
+  // of their entries in Lanes' table, less the first of them.
+  static constexpr RankCoding kCoding{.bias = RanksAhead::kPlaces, .scale = Lanes::kRankScale};
+  // Every rank has a code of its own.
+  static_assert(256 * Lanes::kRankScale <= 0x10000);
+
   StepsAhead(RankWalk& walk, Lanes& lanes, const GumpSource& source)
       : walk_(walk), lanes_(lanes), source_(source), size_(walk.size), ahead_(walk) {
     SetSpan();
@@ -112,17 +126,18 @@ class StepsAhead {
     const unsigned front = lanes_.FrontWord();
     const auto value = static_cast<std::uint8_t>(front);
     byte = value;
-    const unsigned rank = ahead_.template Front<kPhase>();
-    if (rank - RanksAhead::kPlaces < span_) [[likely]] {
+    const unsigned code = ahead_.template Front<kPhase>();
+    if (code < span_) [[likely]] {
       ahead_.template Pass<kPhase>(walk_.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
       walk_.ReadAhead(value);
-      lanes_.PutBack(rank);
+      lanes_.PutBack(std::size_t{kCoding.bias * kCoding.scale} + code);
       return;
     }
+    const unsigned rank = kCoding.Rank(static_cast<std::uint16_t>(code));
     if (rank < RanksAhead::kPlaces) {
       if (rank >= size_) ThrowRankOutside(rank, size_, source_);
       ahead_.template PutBack<kPhase>(rank, walk_.ReadAhead(value));
-      if (rank > 0) lanes_.PutBack(rank);
+      if (rank > 0) lanes_.PutBack(rank * kCoding.scale);
       return;
     }
     ahead_.template Pass<kPhase>(walk_.rank_ahead[front >> (8 * RanksAhead::kPlaces)]);
@@ -137,12 +152,12 @@ class StepsAhead {
     lanes_.PutFarBack(rank, value);
   }
 
-  // Ranks from RanksAhead::kPlaces up to it plus span_ put the value in front
-  // back among the lanes' places past the ranks ahead: nearly every step,
-  // checked with one comparison.
+  // The codes below span_, of the ranks from RanksAhead::kPlaces up to the
+  // list's size or the lanes' places, put the value in front back among the
+  // lanes' places past the ranks ahead: nearly every step.
   void SetSpan() {
     const unsigned near = std::min(size_, Lanes::kPlaces);
-    span_ = near > RanksAhead::kPlaces ? near - RanksAhead::kPlaces : 0;
+    span_ = near > RanksAhead::kPlaces ? kCoding.Code(near) : 0;
   }
 
   RankWalk& walk_;
@@ -232,7 +247,8 @@ constexpr Permute kOneOn = [] {
 #endif
 
 // The walks take their own copy of the walk: stores of output bytes cannot
-// alias a local copy, so its tables need not be read again after each.
+// alias a local copy, so its tables need not be read again after each. This
+// one takes the ranks as they are (RankCoding's default).
 void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& source,
                  WalkProgress* progress) {
   unsigned size = walk.size;
@@ -287,6 +303,7 @@ void WalkInWords(RankWalk walk, std::span<std::uint8_t> out, const GumpSource& s
 class ShuffledLanes {
  public:
   static constexpr unsigned kPlaces = kLanePlaces;
+  static constexpr unsigned kRankScale = sizeof(LaneShuffles);
 
   TARVELIN_BYTE_SHUFFLES_TARGET explicit ShuffledLanes(RankWalk& walk)
       : rest_(walk.list.data() + kLanePlaces) {
@@ -299,8 +316,8 @@ class ShuffledLanes {
     return static_cast<unsigned>(_mm_cvtsi128_si32(lanes_[0]));
   }
 
-  TARVELIN_BYTE_SHUFFLES_TARGET void PutBack(unsigned rank) {
-    const LaneShuffles& shuffles = kLaneShuffles[rank];
+  TARVELIN_BYTE_SHUFFLES_TARGET void PutBack(std::size_t entry) {
+    const LaneShuffles& shuffles = EntryAt(kLaneShuffles, entry);
     const __m128i first = lanes_[0];
     for (unsigned k = 0; k < kLanes; ++k) {
       __m128i moved = _mm_shuffle_epi8(lanes_[k], LoadShuffle(shuffles.own[k]));
@@ -351,6 +368,7 @@ TARVELIN_BYTE_SHUFFLES_TARGET void WalkByShuffles(RankWalk walk, std::span<std::
 class PermutedLanes {
  public:
   static constexpr unsigned kPlaces = 64;
+  static constexpr unsigned kRankScale = sizeof(Permute);
 
   // Moves from further back go through the walk's own list (so that no
   // member's address is taken and the registers stay registers).
@@ -362,8 +380,8 @@ class PermutedLanes {
     return static_cast<unsigned>(_mm512_cvtsi512_si32(lanes_[0]));
   }
 
-  TARVELIN_BYTE_PERMUTES_TARGET void PutBack(unsigned rank) {
-    lanes_[0] = PermuteBytes(kToRankPermutes[rank], lanes_[0]);
+  TARVELIN_BYTE_PERMUTES_TARGET void PutBack(std::size_t entry) {
+    lanes_[0] = PermuteBytes(EntryAt(kToRankPermutes, entry), lanes_[0]);
   }
 
   // Every place one towards the front, the last of each register from the
@@ -401,6 +419,14 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
 #endif
 
 }  // namespace
+
+RankCoding RankCodingFor([[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
+  if (moves == ListMoves::kByShuffles) return StepsAhead<ShuffledLanes>::kCoding;
+  if (moves == ListMoves::kByPermutes) return StepsAhead<PermutedLanes>::kCoding;
+#endif
+  return {};
+}
 
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
                [[maybe_unused]] ListMoves moves, WalkProgress* progress) {
