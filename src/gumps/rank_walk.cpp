@@ -11,6 +11,31 @@ namespace tarvelin {
 
 namespace {
 
+// How a walk holds its ranks: rank r as the 16 bits of (r - bias) * scale. A
+// way of moves whose table has an entry of scale bytes for every rank finds
+// rank r's entry at byte bias * scale + code of it, and tells the ranks from
+// bias up to a bound by one comparison of codes, with no step between.
+struct RankCoding {
+  unsigned bias = 0;
+  unsigned scale = 1;
+
+  constexpr std::uint16_t Code(unsigned rank) const {
+    return static_cast<std::uint16_t>((rank - bias) * scale);
+  }
+  constexpr unsigned Rank(std::uint16_t code) const {
+    return static_cast<std::uint16_t>(code + bias * scale) / scale;
+  }
+};
+
+// CodeRanks with coding.
+[[gnu::always_inline]] inline std::uint16_t* CodeEach(std::span<const std::uint8_t> ranks,
+                                                      std::uint16_t* codes, RankCoding coding) {
+  codes = std::transform(ranks.begin(), ranks.end(), codes,
+                         [coding](std::uint8_t rank) { return coding.Code(rank); });
+  *codes = coding.Code(RankWalk::kGone);
+  return codes + 1;
+}
+
 // The output is told to a WalkProgress in pieces of this many bytes: a reader
 // of it waits a few microseconds at most, and the walk rarely stops to tell.
 // A multiple of three, as the walk with lanes takes its steps in threes.
@@ -416,16 +441,26 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
   WalkAhead(walk, lanes, out, source, progress);
 }
 
+// The permute walk's codes, written by the processor that has its permutes
+// and so wider registers than the baseline build's.
+TARVELIN_BYTE_PERMUTES_TARGET std::uint16_t* CodeByPermutes(std::span<const std::uint8_t> ranks,
+                                                            std::uint16_t* codes) {
+  return CodeEach(ranks, codes, StepsAhead<PermutedLanes>::kCoding);
+}
+
 #endif
 
 }  // namespace
 
-RankCoding RankCodingFor([[maybe_unused]] ListMoves moves) {
+std::uint16_t* CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes,
+                         [[maybe_unused]] ListMoves moves) {
 #ifdef TARVELIN_BYTE_SHUFFLES
-  if (moves == ListMoves::kByShuffles) return StepsAhead<ShuffledLanes>::kCoding;
-  if (moves == ListMoves::kByPermutes) return StepsAhead<PermutedLanes>::kCoding;
+  if (moves == ListMoves::kByShuffles) {
+    return CodeEach(ranks, codes, StepsAhead<ShuffledLanes>::kCoding);
+  }
+  if (moves == ListMoves::kByPermutes) return CodeByPermutes(ranks, codes);
 #endif
-  return {};
+  return CodeEach(ranks, codes, RankCoding{});
 }
 
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,

@@ -11,22 +11,6 @@
 
 namespace tarvelin {
 
-// How a walk holds its ranks: rank r as the 16 bits of (r - bias) * scale. A
-// way of moves whose table has an entry of scale bytes for every rank finds
-// rank r's entry at byte bias * scale + code of it, and tells the ranks from
-// bias up to a bound by one comparison of codes, with no step between.
-struct RankCoding {
-  unsigned bias = 0;
-  unsigned scale = 1;
-
-  constexpr std::uint16_t Code(unsigned rank) const {
-    return static_cast<std::uint16_t>((rank - bias) * scale);
-  }
-  constexpr unsigned Rank(std::uint16_t code) const {
-    return static_cast<std::uint16_t>(code + bias * scale) / scale;
-  }
-};
-
 // The symbol ranking walk that ends undoing the ranking transform, set up by
 // UndoRankingTransform from the counts and start positions it has checked.
 struct RankWalk {
@@ -38,8 +22,8 @@ struct RankWalk {
   std::array<std::uint8_t, 256 + 64> list{};
   unsigned size = 0;
   // For each value, the code of its next rank: its rank bytes coded, each
-  // value's followed by kGone's code, so that reading one needs no check for
-  // the end.
+  // value's followed by kGone's code (CodeRanks), so that reading one needs
+  // no check for the end.
   std::array<const std::uint16_t*, 256> next_rank{};
   // For each value in the list, the code of the rank it takes when it is next
   // in front.
@@ -49,14 +33,17 @@ struct RankWalk {
   std::uint16_t ReadAhead(std::uint8_t value) { return rank_ahead[value] = *next_rank[value]++; }
 };
 
-// The coding of ranks that WalkRanks with moves takes.
-RankCoding RankCodingFor(ListMoves moves);
+// Writes to codes the codes of ranks, a value's rank bytes, for the walk with
+// moves, then kGone's code; returns the place after it.
+std::uint16_t* CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes,
+                         ListMoves moves);
 
 // Walks out.size() steps, each writing the value in front and moving it back
 // by its rank or, when it does not come again, taking it off; tells progress,
 // when given, how much of out is written as it goes. Raises GumpError naming
-// source when a rank lies outside the list. The walk's ranks are coded as
-// RankCodingFor(moves) says. Both ways of moves give the same bytes and errors.
+// source when a rank lies outside the list. The walk's ranks are coded by
+// CodeRanks with the same moves. Both ways of moves give the same bytes and
+// errors.
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
                ListMoves moves, WalkProgress* progress = nullptr);
 

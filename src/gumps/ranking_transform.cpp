@@ -89,7 +89,6 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   walk.size = static_cast<unsigned>(distinct);
   // Each block but its start position, coded for the walk, and kGone's code
   // after it: as many as the output has bytes.
-  const RankCoding coding = RankCodingFor(moves);
   const auto widened =
       std::make_unique_for_overwrite<std::uint16_t[]>(static_cast<std::size_t>(total));
   std::uint16_t* wide = widened.get();
@@ -104,9 +103,7 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
     placed[position] = true;
     walk.list[position] = value;
     walk.next_rank[value] = wide;
-    wide = std::transform(ranks + 1, ranks + counts[value], wide,
-                          [coding](std::uint8_t rank) { return coding.Code(rank); });
-    *wide++ = coding.Code(RankWalk::kGone);
+    wide = CodeRanks({ranks + 1, ranks + counts[value]}, wide, moves);
     ranks += counts[value];
   }
   for (int i = 0; i < distinct; ++i) walk.ReadAhead(by_count[i]);
