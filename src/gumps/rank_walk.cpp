@@ -28,12 +28,10 @@ struct RankCoding {
 };
 
 // CodeRanks with coding.
-[[gnu::always_inline]] inline std::uint16_t* CodeEach(std::span<const std::uint8_t> ranks,
-                                                      std::uint16_t* codes, RankCoding coding) {
-  codes = std::transform(ranks.begin(), ranks.end(), codes,
-                         [coding](std::uint8_t rank) { return coding.Code(rank); });
-  *codes = coding.Code(RankWalk::kGone);
-  return codes + 1;
+[[gnu::always_inline]] inline void CodeEach(std::span<const std::uint8_t> ranks,
+                                            std::uint16_t* codes, RankCoding coding) {
+  std::transform(ranks.begin(), ranks.end(), codes,
+                 [coding](std::uint8_t rank) { return coding.Code(rank); });
 }
 
 // The output is told to a WalkProgress in pieces of this many bytes: a reader
@@ -443,25 +441,34 @@ TARVELIN_BYTE_PERMUTES_TARGET void WalkByPermutes(RankWalk walk, std::span<std::
 
 // The permute walk's codes, written by the processor that has its permutes
 // and so wider registers than the baseline build's.
-TARVELIN_BYTE_PERMUTES_TARGET std::uint16_t* CodeByPermutes(std::span<const std::uint8_t> ranks,
-                                                            std::uint16_t* codes) {
-  return CodeEach(ranks, codes, StepsAhead<PermutedLanes>::kCoding);
+TARVELIN_BYTE_PERMUTES_TARGET void CodeByPermutes(std::span<const std::uint8_t> ranks,
+                                                  std::uint16_t* codes) {
+  CodeEach(ranks, codes, StepsAhead<PermutedLanes>::kCoding);
 }
 
 #endif
+
+RankCoding CodingFor([[maybe_unused]] ListMoves moves) {
+#ifdef TARVELIN_BYTE_SHUFFLES
+  if (moves == ListMoves::kByShuffles) return StepsAhead<ShuffledLanes>::kCoding;
+  if (moves == ListMoves::kByPermutes) return StepsAhead<PermutedLanes>::kCoding;
+#endif
+  return {};
+}
 
 }  // namespace
 
-std::uint16_t* CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes,
-                         [[maybe_unused]] ListMoves moves) {
+void CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes, ListMoves moves) {
 #ifdef TARVELIN_BYTE_SHUFFLES
-  if (moves == ListMoves::kByShuffles) {
-    return CodeEach(ranks, codes, StepsAhead<ShuffledLanes>::kCoding);
+  if (moves == ListMoves::kByPermutes) {
+    CodeByPermutes(ranks, codes);
+    return;
   }
-  if (moves == ListMoves::kByPermutes) return CodeByPermutes(ranks, codes);
 #endif
-  return CodeEach(ranks, codes, RankCoding{});
+  CodeEach(ranks, codes, CodingFor(moves));
 }
+
+std::uint16_t GoneCode(ListMoves moves) { return CodingFor(moves).Code(RankWalk::kGone); }
 
 void WalkRanks(const RankWalk& walk, std::span<std::uint8_t> out, const GumpSource& source,
                [[maybe_unused]] ListMoves moves, WalkProgress* progress) {

@@ -22,8 +22,8 @@ struct RankWalk {
   std::array<std::uint8_t, 256 + 64> list{};
   unsigned size = 0;
   // For each value, the code of its next rank: its rank bytes coded, each
-  // value's followed by kGone's code (CodeRanks), so that reading one needs
-  // no check for the end.
+  // value's followed by kGone's code (CodeRanks, GoneCode), so that reading
+  // one needs no check for the end.
   std::array<const std::uint16_t*, 256> next_rank{};
   // For each value in the list, the code of the rank it takes when it is next
   // in front.
@@ -33,10 +33,11 @@ struct RankWalk {
   std::uint16_t ReadAhead(std::uint8_t value) { return rank_ahead[value] = *next_rank[value]++; }
 };
 
-// Writes to codes the codes of ranks, a value's rank bytes, for the walk with
-// moves, then kGone's code; returns the place after it.
-std::uint16_t* CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes,
-                         ListMoves moves);
+// Writes to codes the code of each of ranks for the walk with moves.
+void CodeRanks(std::span<const std::uint8_t> ranks, std::uint16_t* codes, ListMoves moves);
+
+// The code of kGone for the walk with moves.
+std::uint16_t GoneCode(ListMoves moves);
 
 // Walks out.size() steps, each writing the value in front and moving it back
 // by its rank or, when it does not come again, taking it off; tells progress,

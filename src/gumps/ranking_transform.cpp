@@ -39,6 +39,41 @@ void UndoStream(std::span<std::uint8_t> stream, ListMoves moves, BesideThread* b
   FollowList(last, list, moves);
 }
 
+// The values that occur, in the order of their blocks: by count, largest
+// first, equal counts by smaller value first.
+struct ValuesByCount {
+  std::array<std::uint8_t, 256> values;
+  int size = 0;
+};
+
+// A stable sort of the values, taken in ascending order, by each byte of their
+// counts from the lowest: no comparisons to mispredict, as a sort of a few
+// hundred values by comparison spends most of its time doing.
+ValuesByCount OrderByCount(const std::array<std::int64_t, 256>& counts) {
+  ValuesByCount by_count;
+  std::int64_t largest = 0;
+  for (int s = 0; s < 256; ++s) {
+    if (counts[s] == 0) continue;
+    by_count.values[by_count.size++] = static_cast<std::uint8_t>(s);
+    largest = std::max(largest, counts[s]);
+  }
+  std::array<std::uint8_t, 256> sorted;
+  for (unsigned shift = 0; largest >> shift != 0; shift += 8) {
+    // Larger bytes first.
+    const auto digit = [&](std::uint8_t value) {
+      return 255 - static_cast<unsigned>(counts[value] >> shift & 0xFF);
+    };
+    std::array<int, 257> starts{};
+    for (int i = 0; i < by_count.size; ++i) ++starts[digit(by_count.values[i]) + 1];
+    for (unsigned d = 0; d < 256; ++d) starts[d + 1] += starts[d];
+    for (int i = 0; i < by_count.size; ++i) {
+      sorted[starts[digit(by_count.values[i])]++] = by_count.values[i];
+    }
+    std::copy_n(sorted.begin(), by_count.size, by_count.values.begin());
+  }
+  return by_count;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
@@ -73,40 +108,35 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
                                 " rank bytes");
   }
 
-  // The values that occur, their blocks ordered by count, largest first.
-  std::array<std::uint8_t, 256> by_count;
-  int distinct = 0;
-  for (int s = 0; s < 256; ++s) {
-    if (counts[s] > 0) by_count[distinct++] = static_cast<std::uint8_t>(s);
-  }
-  // Equal counts by smaller value first (std::sort, which needs no buffer as
-  // std::stable_sort does).
-  std::sort(by_count.begin(), by_count.begin() + distinct, [&](std::uint8_t a, std::uint8_t b) {
-    return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-  });
+  const ValuesByCount by_count = OrderByCount(counts);
   const std::uint8_t* ranks = stream + kCountBytes;
   RankWalk walk;
-  walk.size = static_cast<unsigned>(distinct);
-  // Each block but its start position, coded for the walk, and kGone's code
-  // after it: as many as the output has bytes.
-  const auto widened =
+  walk.size = static_cast<unsigned>(by_count.size);
+  // The codes of each block's ranks, and kGone's after them: code i is that
+  // of rank byte i + 1, so that each block's codes lie where its start
+  // position and ranks but the last do, and kGone's takes the place of the
+  // next block's start position.
+  const auto codes =
       std::make_unique_for_overwrite<std::uint16_t[]>(static_cast<std::size_t>(total));
-  std::uint16_t* wide = widened.get();
+  if (total > 0) CodeRanks({ranks + 1, static_cast<std::size_t>(total - 1)}, codes.get(), moves);
+  const std::uint16_t gone = GoneCode(moves);
   std::array<bool, 256> placed{};
-  for (int i = 0; i < distinct; ++i) {
-    const std::uint8_t value = by_count[i];
-    const std::uint8_t position = *ranks;
-    if (position >= distinct || placed[position]) {
+  std::int64_t block = 0;
+  for (int i = 0; i < by_count.size; ++i) {
+    const std::uint8_t value = by_count.values[i];
+    const std::uint8_t position = ranks[block];
+    if (position >= by_count.size || placed[position]) {
       throw GumpError(source, "has a ranking transform start position " + std::to_string(position) +
-                                  " outside its list of " + std::to_string(distinct) + " values");
+                                  " outside its list of " + std::to_string(by_count.size) +
+                                  " values");
     }
     placed[position] = true;
     walk.list[position] = value;
-    walk.next_rank[value] = wide;
-    wide = CodeRanks({ranks + 1, ranks + counts[value]}, wide, moves);
-    ranks += counts[value];
+    walk.next_rank[value] = codes.get() + block;
+    block += counts[value];
+    codes[block - 1] = gone;
   }
-  for (int i = 0; i < distinct; ++i) walk.ReadAhead(by_count[i]);
+  for (int i = 0; i < by_count.size; ++i) walk.ReadAhead(by_count.values[i]);
 
   std::vector<std::uint8_t> out(static_cast<std::size_t>(total));
   if (!watcher) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -75,7 +77,16 @@ TEST(RankingTransformTest, RoundTripsThroughTheTestEncoder) {
   for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random() % 256);
   Bytes skewed(5000);
   for (std::uint8_t& b : skewed) b = static_cast<std::uint8_t>(random() % 5 == 0 ? random() : 0);
-  for (const Bytes& data : {Bytes{}, Bytes{42}, Bytes(300, 7), every_value, noise, skewed}) {
+  // Blocks ordered by counts that differ in each of their three bytes, and
+  // equal counts of a smaller and a larger value.
+  Bytes large_counts;
+  for (const auto& [value, count] :
+       {std::pair{5, 0x10001}, {3, 0x10001}, {200, 0x10100}, {7, 0x100}, {9, 0xFF}, {8, 0xFF}}) {
+    large_counts.insert(large_counts.end(), count, static_cast<std::uint8_t>(value));
+  }
+  std::shuffle(large_counts.begin(), large_counts.end(), random);
+  for (const Bytes& data :
+       {Bytes{}, Bytes{42}, Bytes(300, 7), every_value, noise, skewed, large_counts}) {
     EXPECT_EQ(Undo(testing::RankingTransform(data)), data) << data.size();
   }
 }
