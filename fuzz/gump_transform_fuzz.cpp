@@ -3,8 +3,10 @@
 // transform may fail with an Error, but must never crash or read outside, and
 // every way of moving its lists, with or without a thread beside, must give
 // the same bytes or the same error.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ struct Outcome {
 };
 
 Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves moves,
-             tarvelin::BesideThread* beside) {
+             std::span<tarvelin::BesideThread* const> beside) {
   static const std::string path = "fuzz.uop";
   try {
     return {tarvelin::UndoRankingTransform(std::vector<std::uint8_t>(data, data + size), {path, 0},
@@ -36,15 +38,21 @@ Outcome Undo(const std::uint8_t* data, std::size_t size, tarvelin::ListMoves mov
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<tarvelin::ListMoves> ways = tarvelin::ListMovesHere();
-  static tarvelin::BesideThread* const beside = [] {
-    auto* thread = new tarvelin::BesideThread;
-    thread->TryAcquire();
-    return thread;
+  // One and two threads beside.
+  static const std::array<tarvelin::BesideThread*, 2> beside = [] {
+    std::array<tarvelin::BesideThread*, 2> threads;
+    for (tarvelin::BesideThread*& thread : threads) {
+      thread = new tarvelin::BesideThread;
+      thread->TryAcquire();
+    }
+    return threads;
   }();
-  const Outcome outcome = Undo(data, size, ways.front(), nullptr);
+  const Outcome outcome = Undo(data, size, ways.front(), {});
   for (const tarvelin::ListMoves moves : ways) {
-    if (moves != ways.front() && !(Undo(data, size, moves, nullptr) == outcome)) std::abort();
-    if (!(Undo(data, size, moves, beside) == outcome)) std::abort();
+    if (moves != ways.front() && !(Undo(data, size, moves, {}) == outcome)) std::abort();
+    for (const std::size_t threads : {1, 2}) {
+      if (!(Undo(data, size, moves, std::span(beside).first(threads)) == outcome)) std::abort();
+    }
   }
   return 0;
 }

@@ -3,8 +3,11 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/error.h"
 #include "gumps/beside_thread.h"
@@ -17,31 +20,44 @@
 
 namespace tarvelin {
 
-// The second thread of a UOP container's reads, started by the first read that
-// can use it, so that opening costs no thread.
+// The threads beside a UOP container's reads, started by the first read that
+// can use them, so that opening costs no thread: two where the processor runs
+// four threads or more at once, otherwise one, as a second thread waiting
+// awake would take turns with the reading thread for a processor.
 struct BesideThreads {
   std::once_flag started;
-  std::unique_ptr<BesideThread> thread;
+  std::vector<std::unique_ptr<BesideThread>> threads;
+  std::vector<BesideThread*> all;
 
-  // The thread, taken for this caller; null while another read has it, or
-  // when no thread can be started (the read goes on without it).
-  BesideThread* Take() {
+  // The threads, all taken for this caller; none while another read has
+  // them, or when they cannot be started (the read goes on without them).
+  std::span<BesideThread* const> Take() {
     try {
-      std::call_once(started, [this] { thread = std::make_unique<BesideThread>(); });
+      std::call_once(started, [this] {
+        const unsigned count = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+        std::vector<std::unique_ptr<BesideThread>> made;
+        for (unsigned k = 0; k < count; ++k) made.push_back(std::make_unique<BesideThread>());
+        for (const auto& thread : made) all.push_back(thread.get());
+        threads = std::move(made);
+      });
     } catch (const std::system_error&) {
-      return nullptr;
+      return {};
     }
-    return thread->TryAcquire() ? thread.get() : nullptr;
+    if (!all.front()->TryAcquire()) return {};
+    // The others are given back before the first (BesideThreadsTaken), so
+    // they are free when it is.
+    for (BesideThread* thread : std::span(all).subspan(1)) thread->TryAcquire();
+    return all;
   }
 };
 
 namespace {
 
-// Gives a taken BesideThread back when the read ends.
-struct BesideThreadTaken {
-  BesideThread* thread;
-  ~BesideThreadTaken() {
-    if (thread) thread->Release();
+// Gives taken BesideThreads back when the read ends, the first last.
+struct BesideThreadsTaken {
+  std::span<BesideThread* const> threads;
+  ~BesideThreadsTaken() {
+    for (auto thread = threads.rbegin(); thread != threads.rend(); ++thread) (*thread)->Release();
   }
 };
 
@@ -105,12 +121,12 @@ GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
 
 TBitmap32 GumpArt::ReadGump(std::int32_t id, const GameHue* hue) const {
   const GumpLocation location = LocateOrRaise(id);
-  const BesideThreadTaken taken{beside_threads_ &&
-                                        location.compression ==
-                                            static_cast<std::int32_t>(GumpCompression::kZlibRanked)
-                                    ? beside_threads_->Take()
-                                    : nullptr};
-  return ReadGumpBitmap(*art_, location, hue, {ArtPath(), id}, taken.thread);
+  const BesideThreadsTaken taken{beside_threads_ &&
+                                         location.compression ==
+                                             static_cast<std::int32_t>(GumpCompression::kZlibRanked)
+                                     ? beside_threads_->Take()
+                                     : std::span<BesideThread* const>{}};
+  return ReadGumpBitmap(*art_, location, hue, {ArtPath(), id}, taken.threads);
 }
 
 }  // namespace tarvelin

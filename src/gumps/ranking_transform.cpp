@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/byte_order.h"
 #include "gumps/beside_thread.h"
@@ -18,25 +21,50 @@ namespace {
 constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
 
-// From this many bytes on, a second thread's part of the move-to-front stream
-// saves more than handing it over costs.
+// From this many bytes on, the parts of the move-to-front stream on threads
+// beside save more than handing them over costs.
 constexpr std::size_t kPartsFrom = 16 * 1024;
 
-// Undoes the move-to-front stream, its last part on beside when one is given
-// and the stream is long enough. The first part keeps 65%: the last one holds
-// the ranks of the rarer values, whose places lie further back and take
-// longer, and the second thread starts a little later.
-void UndoStream(std::span<std::uint8_t> stream, ListMoves moves, BesideThread* beside) {
-  if (!beside || stream.size() < kPartsFrom) {
+// Undoes the move-to-front stream, in parts when threads beside are given and
+// the stream is long enough: the first part on this thread, one on each
+// thread beside, undone from the list of all values in order and then made to
+// follow the list that the parts before it leave. The first part keeps 1.3 /
+// parts of the stream and the others share the rest: the later parts hold the
+// ranks of the rarer values, whose places lie further back and take longer,
+// and the threads beside start a little later.
+void UndoStream(std::span<std::uint8_t> stream, ListMoves moves,
+                std::span<BesideThread* const> beside) {
+  if (beside.empty() || stream.size() < kPartsFrom) {
     UndoMoveToFront(stream, moves);
     return;
   }
-  const std::span<std::uint8_t> first = stream.first(stream.size() * 13 / 20);
-  const std::span<std::uint8_t> last = stream.subspan(first.size());
-  beside->Run([last, moves] { UndoMoveToFront(last, moves); });
-  const MoveToFrontList list = UndoMoveToFront(first, moves);
-  beside->Wait();
-  FollowList(last, list, moves);
+  const std::size_t first_size = stream.size() * 13 / (10 * (beside.size() + 1));
+  const std::size_t other_size = (stream.size() - first_size) / beside.size();
+  // The parts beside, and the list each leaves, first as if it had started
+  // from the values in order.
+  struct Part {
+    std::span<std::uint8_t> bytes;
+    MoveToFrontList list;
+  };
+  std::vector<Part> parts(beside.size());
+  // All made before any runs: none may be left running on parts freed as this
+  // raises.
+  std::vector<std::function<void()>> jobs;
+  for (std::size_t k = 0; k < beside.size(); ++k) {
+    const std::size_t start = first_size + k * other_size;
+    parts[k].bytes =
+        k + 1 < beside.size() ? stream.subspan(start, other_size) : stream.subspan(start);
+    jobs.emplace_back(
+        [&part = parts[k], moves] { part.list = UndoMoveToFront(part.bytes, moves); });
+  }
+  for (std::size_t k = 0; k < beside.size(); ++k) beside[k]->Run(std::move(jobs[k]));
+  MoveToFrontList list = UndoMoveToFront(stream.first(first_size), moves);
+  for (std::size_t k = 0; k < beside.size(); ++k) {
+    beside[k]->Wait();
+    FollowList(parts[k].bytes, list, moves);
+    FollowList(parts[k].list, list, moves);
+    list = parts[k].list;
+  }
 }
 
 // The values that occur, in the order of their blocks: by count, largest
@@ -78,7 +106,8 @@ ValuesByCount OrderByCount(const std::array<std::int64_t, 256>& counts) {
 
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
                                                const GumpSource& source, ListMoves moves,
-                                               WalkWatcher* watcher, BesideThread* beside) {
+                                               WalkWatcher* watcher,
+                                               std::span<BesideThread* const> beside) {
   if (inflated.size() < 4 + kCountBytes) {
     throw GumpError(source, "is too short for the byte counts of its ranking transform");
   }

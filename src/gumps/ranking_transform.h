@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gumps/gump_error.h"
@@ -20,13 +21,13 @@ class BesideThread;
 // position or rank lies outside the list of values. Both ways of moves give
 // the same bytes and errors; the slower one is there for tests to hold them to
 // each other. A watcher, when given, is started with the output once the
-// stream is checked, and stopped when the walk then fails. A thread beside,
-// when given (taken, no job running), undoes the last part of a long
-// move-to-front stream meanwhile.
+// stream is checked, and stopped when the walk then fails. Threads beside,
+// when given (taken, no job running), each undo a part of a long move-to-front
+// stream meanwhile.
 std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& inflated,
                                                const GumpSource& source,
                                                ListMoves moves = FastestListMoves(),
                                                WalkWatcher* watcher = nullptr,
-                                               BesideThread* beside = nullptr);
+                                               std::span<BesideThread* const> beside = {});
 
 }  // namespace tarvelin

@@ -70,11 +70,11 @@ RowsPlace PlaceRows(std::span<const std::uint8_t> data, const GumpLocation& loca
 }
 
 // The data of the gump at location with its compression undone; watcher, when
-// given, is told of the ranking walk's output, and beside undoes the last part
-// of a long move-to-front stream.
+// given, is told of the ranking walk's output, and the threads beside undo
+// parts of a long move-to-front stream.
 std::vector<std::uint8_t> ReadData(const GumpFile& art, const GumpLocation& location,
                                    const GumpSource& source, WalkWatcher* watcher,
-                                   BesideThread* beside) {
+                                   std::span<BesideThread* const> beside) {
   if (!art.Holds(location.offset, location.stored_length)) {
     throw GumpError(source, "(" + std::to_string(location.stored_length) + " bytes at offset " +
                                 std::to_string(location.offset) + ") lies outside the file of " +
@@ -147,20 +147,21 @@ class RowsBesideWalk final : public WalkWatcher {
 
 StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
                           const GumpSource& source) {
-  std::vector<std::uint8_t> data = ReadData(art, location, source, nullptr, nullptr);
+  std::vector<std::uint8_t> data = ReadData(art, location, source, nullptr, {});
   const RowsPlace place = PlaceRows(data, location, source);
   return {std::move(data), place.start, place.width, place.height};
 }
 
 TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
-                         const GumpSource& source, BesideThread* thread) {
-  if (!thread || location.compression != static_cast<std::int32_t>(GumpCompression::kZlibRanked)) {
+                         const GumpSource& source, std::span<BesideThread* const> threads) {
+  if (threads.empty() ||
+      location.compression != static_cast<std::int32_t>(GumpCompression::kZlibRanked)) {
     return ReadStoredGump(art, location, source).Bitmap(hue, source);
   }
-  thread->Arm();
-  RowsBesideWalk rows(*thread, location, hue, source);
-  // The walk's output, read by the thread until Finish.
-  const std::vector<std::uint8_t> data = ReadData(art, location, source, &rows, thread);
+  for (BesideThread* thread : threads) thread->Arm();
+  RowsBesideWalk rows(*threads.front(), location, hue, source);
+  // The walk's output, read by the first thread until Finish.
+  const std::vector<std::uint8_t> data = ReadData(art, location, source, &rows, threads);
   return rows.Finish();
 }
 

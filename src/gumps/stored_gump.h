@@ -41,11 +41,11 @@ struct StoredGump {
 StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
                           const GumpSource& source);
 
-// ReadStoredGump(art, location, source).Bitmap(hue, source); with a thread
-// (taken by the caller), the rows of a compression-3 gump are decoded on it
-// while the ranking walk writes them. Raises as those, the transform's faults
-// before the rows'.
+// ReadStoredGump(art, location, source).Bitmap(hue, source); with threads
+// (taken by the caller), a compression-3 gump's move-to-front stream is undone
+// in parts on them and its rows are decoded on the first while the ranking
+// walk writes them. Raises as those, the transform's faults before the rows'.
 TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
-                         const GumpSource& source, BesideThread* thread);
+                         const GumpSource& source, std::span<BesideThread* const> threads);
 
 }  // namespace tarvelin

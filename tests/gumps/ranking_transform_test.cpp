@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,14 +146,17 @@ TEST(RankingTransformTest, MoveToFrontUndoesEveryWayAtEveryLength) {
   }
 }
 
-// A long move-to-front stream is undone in two parts, the last on a thread
-// beside and then made to follow the first's list: streams around the length
-// from which that happens, with places all over the list, undo as on one
-// thread, every way.
-TEST(RankingTransformTest, AThreadBesideUndoesAsOneThreadWould) {
+// A long move-to-front stream is undone in parts, all but the first on
+// threads beside and then made to follow the list the parts before leave:
+// streams around the length from which that happens, with places all over the
+// list, undo with one and two threads beside as on one thread, every way.
+TEST(RankingTransformTest, ThreadsBesideUndoAsOneThreadWould) {
   std::mt19937 random(23);
-  BesideThread beside;
-  ASSERT_TRUE(beside.TryAcquire());
+  BesideThread first;
+  BesideThread second;
+  ASSERT_TRUE(first.TryAcquire());
+  ASSERT_TRUE(second.TryAcquire());
+  const std::array<BesideThread*, 2> beside{&first, &second};
   for (const std::size_t length : {15359, 15360, 15361, 39001}) {
     Bytes cycles(length);
     for (std::size_t i = 0; i < length; ++i) {
@@ -162,12 +167,17 @@ TEST(RankingTransformTest, AThreadBesideUndoesAsOneThreadWould) {
     for (const Bytes& data : {cycles, every_place}) {
       const Bytes coded = testing::RankingTransform(data);
       for (const ListMoves moves : Ways()) {
-        EXPECT_EQ(UndoRankingTransform(Bytes(coded), {kPath, 9}, moves, nullptr, &beside), data)
-            << WayName(moves) << ", " << length << " bytes";
+        for (const std::size_t threads : {1, 2}) {
+          EXPECT_EQ(UndoRankingTransform(Bytes(coded), {kPath, 9}, moves, nullptr,
+                                         std::span(beside).first(threads)),
+                    data)
+              << WayName(moves) << ", " << length << " bytes, " << threads << " beside";
+        }
       }
     }
   }
-  beside.Release();
+  first.Release();
+  second.Release();
 }
 
 // 1 2 1 2 with the rank after the first 1 (one value comes between) replaced:
