@@ -13,8 +13,9 @@ namespace {
 
 // How a walk holds its ranks: rank r as the 16 bits of (r - bias) * scale. A
 // way of moves whose table has an entry of scale bytes for every rank finds
-// rank r's entry at byte bias * scale + code of it, and tells the ranks from
-// bias up to a bound by one comparison of codes, with no step between.
+// rank r's entry at byte bias * scale + r's code, and tells whether a rank
+// lies from bias up to a bound by one comparison of its code, with nothing
+// to work out first.
 struct RankCoding {
   unsigned bias = 0;
   unsigned scale = 1;
