@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "base/byte_order.h"
-#include "gumps/beside_thread.h"
-#include "gumps/move_to_front.h"
 #include "gumps/rank_walk.h"
+#include "gumps/stream_parts.h"
 
 namespace tarvelin {
 
@@ -20,52 +18,6 @@ namespace {
 
 constexpr std::uint32_t kLengthKey = 0x8E2C9A3D;
 constexpr std::size_t kCountBytes = 256 * 4;
-
-// From this many bytes on, the parts of the move-to-front stream on threads
-// beside save more than handing them over costs.
-constexpr std::size_t kPartsFrom = 16 * 1024;
-
-// Undoes the move-to-front stream, in parts when threads beside are given and
-// the stream is long enough: the first part on this thread, one on each
-// thread beside, undone from the list of all values in order and then made to
-// follow the list that the parts before it leave. The first part keeps 1.3 /
-// parts of the stream and the others share the rest: the later parts hold the
-// ranks of the rarer values, whose places lie further back and take longer,
-// and the threads beside start a little later.
-void UndoStream(std::span<std::uint8_t> stream, ListMoves moves,
-                std::span<BesideThread* const> beside) {
-  if (beside.empty() || stream.size() < kPartsFrom) {
-    UndoMoveToFront(stream, moves);
-    return;
-  }
-  const std::size_t first_size = stream.size() * 13 / (10 * (beside.size() + 1));
-  const std::size_t other_size = (stream.size() - first_size) / beside.size();
-  // The parts beside, and the list each leaves, first as if it had started
-  // from the values in order.
-  struct Part {
-    std::span<std::uint8_t> bytes;
-    MoveToFrontList list;
-  };
-  std::vector<Part> parts(beside.size());
-  // All made before any runs: none may be left running on parts freed as this
-  // raises.
-  std::vector<std::function<void()>> jobs;
-  for (std::size_t k = 0; k < beside.size(); ++k) {
-    const std::size_t start = first_size + k * other_size;
-    parts[k].bytes =
-        k + 1 < beside.size() ? stream.subspan(start, other_size) : stream.subspan(start);
-    jobs.emplace_back(
-        [&part = parts[k], moves] { part.list = UndoMoveToFront(part.bytes, moves); });
-  }
-  for (std::size_t k = 0; k < beside.size(); ++k) beside[k]->Run(std::move(jobs[k]));
-  MoveToFrontList list = UndoMoveToFront(stream.first(first_size), moves);
-  for (std::size_t k = 0; k < beside.size(); ++k) {
-    beside[k]->Wait();
-    FollowList(parts[k].bytes, list, moves);
-    FollowList(parts[k].list, list, moves);
-    list = parts[k].list;
-  }
-}
 
 // The values that occur, in the order of their blocks: by count, largest
 // first, equal counts by smaller value first.
@@ -114,7 +66,10 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   const std::uint64_t length = ReadUint32Le(inflated, 0) ^ kLengthKey;
   std::uint8_t* stream = inflated.data() + 4;
   const std::size_t stream_size = inflated.size() - 4;
-  UndoStream({stream, stream_size}, moves, beside);
+  // The counts and the first ranks are read while the parts of the stream
+  // beside are undone, from the first part.
+  StreamInParts undoing({stream, stream_size}, moves, beside);
+  if (undoing.Undone() < kCountBytes) undoing.Join();
 
   std::array<std::int64_t, 256> counts;
   std::int64_t total = 0;
@@ -147,7 +102,16 @@ std::vector<std::uint8_t> UndoRankingTransform(std::vector<std::uint8_t>&& infla
   // next block's start position.
   const auto codes =
       std::make_unique_for_overwrite<std::uint16_t[]>(static_cast<std::size_t>(total));
-  if (total > 0) CodeRanks({ranks + 1, static_cast<std::size_t>(total - 1)}, codes.get(), moves);
+  const std::span<const std::uint8_t> coded_bytes =
+      total > 0 ? std::span(ranks + 1, static_cast<std::size_t>(total - 1))
+                : std::span<const std::uint8_t>{};
+  // Those undone are coded while the parts beside are finished.
+  const std::size_t undone_ranks = undoing.Undone() - kCountBytes;
+  const std::size_t coded_early =
+      std::min(coded_bytes.size(), undone_ranks > 0 ? undone_ranks - 1 : 0);
+  CodeRanks(coded_bytes.first(coded_early), codes.get(), moves);
+  undoing.Join();
+  CodeRanks(coded_bytes.subspan(coded_early), codes.get() + coded_early, moves);
   const std::uint16_t gone = GoneCode(moves);
   std::array<bool, 256> placed{};
   std::int64_t block = 0;

@@ -149,7 +149,8 @@ TEST(RankingTransformTest, MoveToFrontUndoesEveryWayAtEveryLength) {
 // A long move-to-front stream is undone in parts, all but the first on
 // threads beside and then made to follow the list the parts before leave:
 // streams around the length from which that happens, with places all over the
-// list, undo with one and two threads beside as on one thread, every way.
+// list, undo with one and two threads beside as on one thread, every way, and
+// fail as on one thread.
 TEST(RankingTransformTest, ThreadsBesideUndoAsOneThreadWould) {
   std::mt19937 random(23);
   BesideThread first;
@@ -172,6 +173,13 @@ TEST(RankingTransformTest, ThreadsBesideUndoAsOneThreadWould) {
                                          std::span(beside).first(threads)),
                     data)
               << WayName(moves) << ", " << length << " bytes, " << threads << " beside";
+          // A length word that the counts do not add up to fails as the
+          // parts beside still run; they end before the stream is freed.
+          Bytes wrong_length = coded;
+          wrong_length[0] ^= 1;
+          EXPECT_THROW((UndoRankingTransform(std::move(wrong_length), {kPath, 9}, moves, nullptr,
+                                             std::span(beside).first(threads))),
+                       Error);
         }
       }
     }
