@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes as inflated compression-3 gump data: undoing the ranking
 // transform may fail with an Error, but must never crash or read outside, and
-// every way of moving its lists, with or without a thread beside, must give
+// every way of moving its lists, with no thread beside, one or two, must give
 // the same bytes or the same error.
 #include <array>
 #include <cstdint>

@@ -12,8 +12,7 @@ namespace tarvelin {
 // A thread kept by a reader for one job at a time: a part of a gump's
 // move-to-front stream undone beside the reading thread, then (on the first of
 // a read's threads) its rows decoded while the reading thread still walks the
-// ranks. Starting a thread for each
-// gump would cost about as much as it saves.
+// ranks. Starting a thread for each gump would cost about as much as it saves.
 class BesideThread {
  public:
   BesideThread();

@@ -27,6 +27,7 @@ namespace tarvelin {
 struct BesideThreads {
   std::once_flag started;
   std::vector<std::unique_ptr<BesideThread>> threads;
+  // The same threads, as the span a read takes.
   std::vector<BesideThread*> all;
 
   // The threads, all taken for this caller; none while another read has

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/stream_parts.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "gumps/beside_thread.h"
 
