@@ -213,12 +213,14 @@ TEST(PngDecodePathsTest, SmallImagesJoinTheirRunUpToABound) {
   }
 }
 
-// Large images are made into rows on a second thread while they inflate: the
-// same pixels, and the same first fault, as the reference; colours that come
-// after the image data leave the file to the reference.
+// Large images are made into rows on a second thread while they inflate, which
+// also sums the data for its checksum: the same pixels, and the same first
+// fault, as the reference; colours that come after the image data leave the
+// file to the reference.
 TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
   std::mt19937 random(7);
   enum Palette { kNone, kBefore, kBeforeAndTransparencyAfter };
+  enum Checksum { kRight, kWrong, kCut };
   const struct {
     const char* name;
     int width, height, colour_type, bit_depth, channels;
@@ -228,6 +230,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     bool taken;          // whether the fast path decides the file
     int repeat = 3;      // non-interlaced rows repeat the one this many rows up
     int alphabet = 256;  // of the rows' bytes
+    Checksum checksum = kRight;
   } cases[] = {
       {"RGBA inside the picture", 1100, 1000, 6, 8, 4, false, kNone, -1, true},
       {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
@@ -243,6 +246,14 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
       {"RGB like a photo", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81},
       {"RGB like a photo, an invalid filter type late", 1400, 1000, 2, 8, 3, false, kNone, 990,
        true, 0, 81},
+      // The checksum is the reference's first fault, before any row's.
+      {"a wrong checksum", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7, 256, kWrong},
+      {"a wrong checksum, and an invalid filter type early", 1100, 1000, 6, 8, 4, false, kNone, 10,
+       true, 7, 256, kWrong},
+      {"a wrong checksum, interlaced", 1100, 1000, 6, 8, 4, true, kNone, -1, true, 3, 256, kWrong},
+      {"the checksum cut", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7, 256, kCut},
+      {"RGB like a photo, a wrong checksum", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81,
+       kWrong},
   };
   Bytes palette;
   for (int i = 0; i < 256; ++i) {
@@ -266,7 +277,10 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     PngFile file;
     file.Ihdr(c.width, c.height, c.bit_depth, c.colour_type, c.interlaced);
     if (c.palette != kNone) file.Chunk("PLTE", palette);
-    file.Idat(data);
+    Bytes stream = testing::Zlib(data);
+    if (c.checksum == kWrong) stream.back() ^= 0x10;
+    if (c.checksum == kCut) stream.pop_back();
+    file.Chunk("IDAT", stream);
     if (c.palette == kBeforeAndTransparencyAfter) file.Chunk("tRNS", {0, 128, 255, 7});
     file.Iend();
     const std::string reference =

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The fast path's inflater: what it makes of a stream decides
-// whether the reader trusts it, so every outcome is held to what zlib finds.
+// whether the reader trusts it, so every outcome is held to what zlib finds,
+// with the checksum summed by ISA-L and by another.
 #include "files/png/png_fast_inflate.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -69,21 +71,28 @@ TEST(PngFastInflateTest, TellsTheStreamsOutcomes) {
       {"length code 286", LengthCode286(), 2080, FastInflate::kUndecided},
   };
   for (const auto& c : cases) {
-    for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece_size);
-      // Room past out shows any write outside it.
-      Bytes buffer(c.out_size + 64, 0xA5);
-      PngFastInflater inflater({buffer.data(), c.out_size});
-      for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
-        const std::size_t size = std::min(piece_size, c.stream.size() - at);
-        if (!inflater.Feed({c.stream.data() + at, size})) break;
+    for (const bool sum_elsewhere : {false, true})
+      for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
+        SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece_size
+                                          << (sum_elsewhere ? ", summed elsewhere" : ""));
+        // Room past out shows any write outside it.
+        Bytes buffer(c.out_size + 64, 0xA5);
+        PngFastInflater inflater({buffer.data(), c.out_size});
+        if (sum_elsewhere) {
+          inflater.CheckWith([&buffer, &c] {
+            return static_cast<std::uint32_t>(adler32(1, buffer.data(), c.out_size));
+          });
+        }
+        for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
+          const std::size_t size = std::min(piece_size, c.stream.size() - at);
+          if (!inflater.Feed({c.stream.data() + at, size})) break;
+        }
+        EXPECT_EQ(inflater.Finish(), c.expected);
+        if (c.expected == FastInflate::kDone) {
+          EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+        }
+        EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
       }
-      EXPECT_EQ(inflater.Finish(), c.expected);
-      if (c.expected == FastInflate::kDone) {
-        EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
-      }
-      EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
-    }
   }
 }
 

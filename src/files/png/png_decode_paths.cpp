@@ -114,7 +114,12 @@ class FastSink : public PngDataSink {
       // The second half's thread first: the worker makes the picture's memory
       // resident at once, which holds up the mapping of memory for a thread.
       if (second_half_wanted_) ShareWithSecondHalf(data);
-      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
+      // Unless the second half's check takes it, the data's checksum is summed on
+      // the worker's thread as it takes the rows, not on this one, which inflates.
+      const bool sum_beside = !second_half_;
+      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_,
+                      sum_beside);
+      if (sum_beside) inflater_->CheckWith([this] { return worker_->DataSum(); });
     }
     // Pieces small enough that the worker follows closely.
     while (!data.empty()) {

@@ -2,6 +2,7 @@
 #include "files/png/png_fast_inflate.h"
 
 #include <isa-l/igzip_lib.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
   // The checksum starts at the byte after the deflate data's last bit.
   const std::size_t checksum_at = static_cast<std::size_t>(state->next_in - stream.data());
   if (stream.size() - checksum_at < kChecksum) return FastInflate::kCutBeforeChecksum;
-  return ReadPngUint32(stream.data() + checksum_at) == isal_adler32(1, out.data(), out.size())
+  return ReadPngUint32(stream.data() + checksum_at) == libdeflate_adler32(1, out.data(), out.size())
              ? FastInflate::kDone
              : FastInflate::kBadChecksum;
 }
@@ -69,7 +70,11 @@ bool PngFastInflater::Feed(std::span<const std::uint8_t> piece) {
     ++fed_;
     if (header_held_ == sizeof header_ && !IsPlainZlibHeader(header_)) failed_ = true;
   }
-  if (failed_ || bad_checksum_ || ended_ || piece.empty()) return !failed_;
+  if (failed_ || bad_checksum_ || piece.empty()) return !failed_;
+  if (ended_) {
+    TakeChecksum(piece);
+    return true;
+  }
   failed_ = !FeedIsal(piece);
   return !failed_;
 }
@@ -90,7 +95,8 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
     state.avail_in = input;
     const int result = isal_inflate(&state);
     const std::size_t made = room - state.avail_out;
-    if (second_) adler32_ = isal_adler32(adler32_, out_.data() + produced_, made);
+    if (sum_) KeepTaken(piece.first(input - state.avail_in));
+    if (second_) adler32_ = libdeflate_adler32(adler32_, out_.data() + produced_, made);
     produced_ += made;
     fed_ += input - state.avail_in;
     piece = piece.subspan(input - state.avail_in);
@@ -101,6 +107,9 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
     if (result != ISAL_DECOMP_OK) return false;
     if (state.block_state == ISAL_BLOCK_FINISH) {
       ended_ = true;
+      if (!sum_) return true;
+      if (!GatherTakenChecksum()) return false;
+      TakeChecksum(piece);
       return true;
     }
     if (second_ && fed_ == SecondHalfStop() && TakeSecondHalf()) {
@@ -164,13 +173,49 @@ bool PngFastInflater::TakeSecondHalf() {
   return true;
 }
 
+void PngFastInflater::CheckWith(std::function<std::uint32_t()> sum) {
+  sum_ = std::move(sum);
+  isal_->crc_flag = ISAL_DEFLATE;
+}
+
+void PngFastInflater::KeepTaken(std::span<const std::uint8_t> taken) {
+  const std::size_t kept = std::min(taken.size(), kTakenKept);
+  std::uint64_t at = fed_ + taken.size() - kept;
+  for (const std::uint8_t byte : taken.last(kept)) taken_[at++ % kTakenKept] = byte;
+}
+
+bool PngFastInflater::GatherTakenChecksum() {
+  static_assert(kTakenKept >= ISAL_DEF_MAX_HDR_SIZE + 8);
+  const inflate_state& state = *isal_;
+  const std::uint64_t end_bit = (fed_ - static_cast<std::uint64_t>(state.tmp_in_size)) * 8 -
+                                static_cast<std::uint64_t>(state.read_in_length);
+  // The checksum starts at the byte after the deflate data's last bit.
+  std::uint64_t at = (end_bit + 7) / 8;
+  if (fed_ - at > kTakenKept) return false;
+  for (; at < fed_ && checksum_held_ < checksum_.size(); ++at) {
+    checksum_[checksum_held_++] = taken_[at % kTakenKept];
+  }
+  return true;
+}
+
+void PngFastInflater::TakeChecksum(std::span<const std::uint8_t> piece) {
+  if (!sum_) return;
+  const std::size_t wanted = std::min(checksum_.size() - checksum_held_, piece.size());
+  std::copy_n(piece.begin(), wanted, checksum_.begin() + checksum_held_);
+  checksum_held_ += wanted;
+}
+
 FastInflate PngFastInflater::Finish() {
   if (bad_checksum_) return FastInflate::kBadChecksum;
   if (failed_ || header_held_ < sizeof header_) return FastInflate::kUndecided;
   if (produced_ != out_.size()) return FastInflate::kUndecided;
-  if (ended_) return FastInflate::kDone;
-  return isal_->block_state == ISAL_CHECKSUM_CHECK ? FastInflate::kCutBeforeChecksum
-                                                   : FastInflate::kUndecided;
+  if (!ended_) {
+    return !sum_ && isal_->block_state == ISAL_CHECKSUM_CHECK ? FastInflate::kCutBeforeChecksum
+                                                              : FastInflate::kUndecided;
+  }
+  if (!sum_) return FastInflate::kDone;
+  if (checksum_held_ < checksum_.size()) return FastInflate::kCutBeforeChecksum;
+  return ReadPngUint32(checksum_.data()) == sum_() ? FastInflate::kDone : FastInflate::kBadChecksum;
 }
 
 }  // namespace tarvelin

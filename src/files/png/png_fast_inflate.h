@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -64,8 +65,23 @@ class PngFastInflater {
   // Whether the second half was taken from the inflater shared with.
   bool SecondHalfTaken() const { return second_half_taken_; }
 
+  // Before the first piece, instead of ShareWith: leaves the checksum to sum,
+  // which Finish() calls once all of out is inflated, for the Adler-32 of out:
+  // summing it takes a third as long as inflating data that compresses far, and
+  // another thread can do it.
+  void CheckWith(std::function<std::uint32_t()> sum);
+
  private:
+  // ISA-L holds back at most its buffer of input and 64 bits: the most of the
+  // stream's last bytes that it can have taken past the deflate data's end.
+  static constexpr std::size_t kTakenKept = 512;
+
   bool FeedIsal(std::span<const std::uint8_t> piece);
+  // Where the checksum is left to CheckWith's sum: keeps the last bytes ISA-L
+  // took, and gathers the checksum's from them once the deflate data has ended.
+  void KeepTaken(std::span<const std::uint8_t> taken);
+  bool GatherTakenChecksum();
+  void TakeChecksum(std::span<const std::uint8_t> piece);
   // The stream byte the inflater stops after to look at the second half.
   std::uint64_t SecondHalfStop() const;
   // At that stop: whether the second half was taken, which ends the stream.
@@ -86,6 +102,11 @@ class PngFastInflater {
   std::optional<std::uint64_t> second_start_;  // the bit of its place, once known
   std::uint32_t adler32_ = 1;                  // of what is produced
   bool second_half_taken_ = false;
+  // Where the checksum is left to sum_:
+  std::function<std::uint32_t()> sum_;
+  std::array<std::uint8_t, kTakenKept> taken_{};  // byte i of the stream at i % kTakenKept
+  std::array<std::uint8_t, 4> checksum_{};
+  std::size_t checksum_held_ = 0;
 };
 
 }  // namespace tarvelin
