@@ -3,7 +3,7 @@
 // The whole-process reference for `tarvelin-cli decode`: a minimal C program
 // that reads a PNG, decodes it with Wuffs and writes it as a top-down 32-bit BMP.
 // --synced writes the BMP as tarvelin-cli does: into a new file beside it that is
-// flushed to the disk and then renamed over it.
+// flushed to the disk (its data, with fdatasync) and then renamed over it.
 #define _POSIX_C_SOURCE 200809L
 #include <stdint.h>
 #include <stdio.h>
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
       fwrite(pixels, 1, image_size, out) != image_size) {
     return 1;
   }
-  if (synced && (fflush(out) != 0 || fsync(fileno(out)) != 0)) return 1;
+  if (synced && (fflush(out) != 0 || fdatasync(fileno(out)) != 0)) return 1;
   if (fclose(out) != 0 || (synced && rename(temp_path, out_path) != 0)) return 1;
   free(pixels);
   return 0;

@@ -283,7 +283,10 @@ void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces)
     }
   }
   WriteAll(temp.fd(), pieces);
-  if (::fsync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();
+  // On the disk before the rename puts it in place: the data and the size that
+  // reads it back, which fdatasync flushes as fsync does; the file's times, which
+  // fsync would flush too, need not be.
+  if (::fdatasync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();
   if (!temp.RenameTo(target)) throw CannotCreateFileError(path, errno);
 }
 
