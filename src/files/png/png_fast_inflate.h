@@ -66,9 +66,9 @@ class PngFastInflater {
   bool SecondHalfTaken() const { return second_half_taken_; }
 
   // Before the first piece, instead of ShareWith: leaves the checksum to sum,
-  // which Finish() calls once all of out is inflated, for the Adler-32 of out:
-  // summing it takes a third as long as inflating data that compresses far, and
-  // another thread can do it.
+  // which Finish() calls once all of out is inflated, for the Adler-32 of out.
+  // Summing data that compresses far takes nearly half as long as inflating it,
+  // and another thread can do it.
   void CheckWith(std::function<std::uint32_t()> sum);
 
  private:
