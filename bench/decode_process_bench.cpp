@@ -46,12 +46,13 @@ void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& plac
     std::ofstream(in, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
-    const std::string out = folder + "/out.bmp";
+    // Each program replaces its own last output, as when it runs again: whether the
+    // old file was flushed changes what replacing it costs.
     std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
-        {"ours", {TARVELIN_CLI, "decode", in, out}},
+        {"ours", {TARVELIN_CLI, "decode", in, folder + "/ours.bmp"}},
 #ifdef TARVELIN_WUFFS_DECODE
-        {"wuffs", {TARVELIN_WUFFS_DECODE, in, out}},
-        {"wuffs synced", {TARVELIN_WUFFS_DECODE, "--synced", in, out}},
+        {"wuffs", {TARVELIN_WUFFS_DECODE, in, folder + "/wuffs.bmp"}},
+        {"wuffs synced", {TARVELIN_WUFFS_DECODE, "--synced", in, folder + "/wuffs-synced.bmp"}},
 #endif
         {"floor", {"/bin/true"}},
     };
