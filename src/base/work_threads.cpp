@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvelin {
@@ -50,22 +51,40 @@ void RunBeside(const std::function<void()>& first, const std::function<void()>& 
       second_error = std::current_exception();
     }
   };
-  std::optional<std::jthread> beside;
+  std::optional<BackgroundTask> beside;
   try {
     beside.emplace(run_second);
   } catch (const std::system_error&) {
     // No thread to be had: second runs after first.
   }
-  // Should first raise, the thread joins as the exception leaves.
+  // Should first raise, the task is waited for as the exception leaves.
   first();
   if (beside) {
-    beside->join();
+    beside->Wait();
   } else {
     run_second();
   }
   if (second_error) std::rethrow_exception(second_error);
 }
 
-int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+BackgroundTask::BackgroundTask(std::function<void()> task)
+    : thread_([this, task = std::move(task)] {
+        try {
+          task();
+        } catch (...) {
+          error_ = std::current_exception();
+        }
+      }) {}
+
+BackgroundTask::~BackgroundTask() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundTask::Wait() {
+  if (thread_.joinable()) thread_.join();
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+}
+
+int DefaultJobs() { return UsableProcessors(); }
 
 }  // namespace tarvelin

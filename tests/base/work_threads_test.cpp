@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -43,6 +45,29 @@ TEST(RunBeside, RunsBothAndRaisesTheFirstsErrorBeforeTheSeconds) {
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(raised, c.raised ? c.raised : "");
   }
+}
+
+TEST(BackgroundTask, WaitRaisesTheTasksErrorOnce) {
+  BackgroundTask task([] { throw std::runtime_error("task"); });
+  EXPECT_THROW(task.Wait(), std::runtime_error);
+  EXPECT_NO_THROW(task.Wait());
+}
+
+// A process confined to one processor (taskset, a container's cpuset) gets one
+// job, however many the machine has.
+TEST(UsableProcessors, FollowsTheAffinityMask) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(UsableProcessors(), CPU_COUNT(&all));
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int confined = UsableProcessors();
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(confined, 1);
 }
 
 }  // namespace
