@@ -3,7 +3,7 @@
 
 namespace tarvelin {
 
-// Makes the built-in resources (body images, menu pictures, icon) readable
+// Makes the built-in resources (menu pictures, icon) readable
 // under ":/". Safe to call more than once.
 void RegisterAssets();
 

@@ -12,7 +12,8 @@ namespace tarvelin {
 using TBitmap32List = std::array<TBitmap32, 4>;
 
 // The body images that travel inside the program. Raises Error when one is
-// missing or damaged, which only a broken build can cause.
+// damaged, which only a broken build can cause. Touches nothing of Qt, so it may
+// run before the QApplication exists.
 TBitmap32List LoadBodyImages();
 
 }  // namespace tarvelin

@@ -3,12 +3,13 @@
 
 #include <QDBusConnection>
 
+#include "app/start_beside.h"
+
 namespace tarvelin {
 
 // Qt keeps one session bus connection for the process; the menu bar's later
 // request gets the one made here.
-SessionBusWarmUp::SessionBusWarmUp() : connecting_([] { QDBusConnection::sessionBus(); }) {}
-
-SessionBusWarmUp::~SessionBusWarmUp() { connecting_.join(); }
+SessionBusWarmUp::SessionBusWarmUp()
+    : connecting_(StartBeside([] { QDBusConnection::sessionBus(); })) {}
 
 }  // namespace tarvelin

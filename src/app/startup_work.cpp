@@ -3,17 +3,22 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
+#include "app/start_beside.h"
+
 namespace tarvelin {
 
 // Qt reads the configuration the first time it needs a font, which is before
 // the window can be laid out; read here, the parsing of the configuration files
 // is done by then and Qt takes the result.
 StartupWork::StartupWork()
-    : font_configuration_([] { FcInit(); }),
-      bodies_(std::async(std::launch::async, LoadBodyImages)) {}
+    : font_configuration_(StartBeside([] { FcInit(); })),
+      decoding_(StartBeside([this] { bodies_ = LoadBodyImages(); })) {}
 
-StartupWork::~StartupWork() { font_configuration_.join(); }
-
-TBitmap32List StartupWork::TakeBodies() { return bodies_.get(); }
+TBitmap32List StartupWork::TakeBodies() {
+  if (decoding_) decoding_->Wait();
+  return std::move(bodies_);
+}
 
 }  // namespace tarvelin
