@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application_setup.h"
-#include "app/body_images.h"
-#include "app/tform1.h"
-#include "app/user_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/form/tform1.h"
+#include "app/startup/application_setup.h"
+#include "app/startup/body_images.h"
 #include "files/bmp/bmp_writer.h"
 
 namespace tarvelin::bench {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_view_feature.h"
+#include "app/features/game_view_feature.h"
 #include "ratio_reporter.h"
 #include "window_bench_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/hue_browser.h"
+#include "app/features/hue_browser_feature.h"
 #include "ratio_reporter.h"
 #include "window_bench_fixture.h"
 
@@ -60,9 +60,9 @@ BENCHMARK(BM_HueChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenBrowser(benchmark::State& state) {
   TForm1& window = Fixture().window;
-  std::unique_ptr<HueBrowser> browser;
+  std::unique_ptr<HueBrowserFeature> browser;
   Measure(
-      state, "open the browser", [&] { browser = std::make_unique<HueBrowser>(window); },
+      state, "open the browser", [&] { browser = std::make_unique<HueBrowserFeature>(window); },
       [&] {
         browser->OpenAction()->trigger();
         browser->Window()->repaint();
@@ -74,7 +74,7 @@ BENCHMARK(BM_OpenBrowser)->UseManualTime()->Unit(benchmark::kMillisecond);
 // previews it, then (untimed) takes the digit back.
 void BM_FilterKeystroke(benchmark::State& state) {
   TForm1& window = Fixture().window;
-  HueBrowser browser(window);
+  HueBrowserFeature browser(window);
   browser.Open();
   QLineEdit* filter = browser.Window()->Filter();
   filter->setText("1");
@@ -97,7 +97,7 @@ BENCHMARK(BM_FilterKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 // One Down (or Up) in the list: the next hue previewed on the item.
 void BM_MoveSelection(benchmark::State& state) {
   TForm1& window = Fixture().window;
-  HueBrowser browser(window);
+  HueBrowserFeature browser(window);
   browser.Open();
   QListView* list = browser.Window()->List();
   int step = 0;

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <chrono>
 
-#include "app/item_file_watch.h"
+#include "app/features/file_watch_feature.h"
 #include "files/item_reader.h"
 #include "window_bench_fixture.h"
 
@@ -34,8 +34,8 @@ void BM_WindowReload(benchmark::State& state) {
     state.SkipWithError("the item or the hue table did not load");
     return;
   }
-  ItemFileWatch watch(fixture.window);
-  QSignalSpy reloads(&watch, &ItemFileWatch::Reloaded);
+  FileWatchFeature watch(fixture.window);
+  QSignalSpy reloads(&watch, &FileWatchFeature::Reloaded);
   // Two versions of the item, saved in turn, encoded beforehand.
   const std::vector<std::uint8_t> versions[] = {EncodeBmp32(bench::ItemArt(1)),
                                                 EncodeBmp32(bench::ItemArt(2))};

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QObject>
+#include <memory>
 #include <optional>
 
-#include "app/application_setup.h"
-#include "app/body_images.h"
-#include "app/client_feature.h"
-#include "app/game_view_feature.h"
-#include "app/hue_browser.h"
-#include "app/hue_sheet_saver.h"
-#include "app/item_drop.h"
-#include "app/item_file_watch.h"
-#include "app/qt_user_dialogs.h"
-#include "app/recent_files.h"
-#include "app/session_bus_warm_up.h"
-#include "app/startup_item.h"
-#include "app/startup_work.h"
-#include "app/tform1.h"
+#include "app/dialogs/qt_user_dialogs.h"
+#include "app/features/client_feature.h"
+#include "app/features/drop_feature.h"
+#include "app/features/file_watch_feature.h"
+#include "app/features/game_view_feature.h"
+#include "app/features/hue_browser_feature.h"
+#include "app/features/hue_sheet_feature.h"
+#include "app/features/recent_files_feature.h"
+#include "app/form/tform1.h"
+#include "app/startup/application_setup.h"
+#include "app/startup/session_bus_warm_up.h"
+#include "app/startup/startup_item.h"
+#include "app/startup/startup_work.h"
 #include "colour/hue_table.h"
 
 int main(int argc, char** argv) {
@@ -27,14 +28,19 @@ int main(int argc, char** argv) {
   tarvelin::HueTable hues;
   tarvelin::QtUserDialogs dialogs;
   tarvelin::TForm1 Form1(hues, tarvelin::ProgramHuesPath(), startup_work.TakeBodies(), dialogs);
-  tarvelin::HueBrowser hue_browser(Form1);
-  tarvelin::GameViewFeature game_view(Form1);
-  tarvelin::HueSheetSaver hue_sheet_saver(Form1);
-  tarvelin::RecentFiles recent(Form1);
-  tarvelin::ItemFileWatch watch(Form1);
-  tarvelin::ItemDrop drop(Form1);
-  // Before the item of the command line, so that a client's hues.mul is read first.
-  tarvelin::ClientFeature client_feature(Form1);
+  // The features beyond the base window, made in this order (the order of their
+  // menu items) and gone in the reverse one, before the window. The client's
+  // comes last, so that a client's hues.mul is read before the item of the
+  // command line.
+  const std::unique_ptr<QObject> features[] = {
+      std::make_unique<tarvelin::HueBrowserFeature>(Form1),
+      std::make_unique<tarvelin::GameViewFeature>(Form1),
+      std::make_unique<tarvelin::HueSheetFeature>(Form1),
+      std::make_unique<tarvelin::RecentFilesFeature>(Form1),
+      std::make_unique<tarvelin::FileWatchFeature>(Form1),
+      std::make_unique<tarvelin::DropFeature>(Form1),
+      std::make_unique<tarvelin::ClientFeature>(Form1),
+  };
   std::optional<tarvelin::StartupItem> startup_item;
   if (const auto item = tarvelin::ItemArgument(QCoreApplication::arguments())) {
     startup_item.emplace(Form1, *item);

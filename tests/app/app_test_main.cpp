@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "app/application_setup.h"
+#include "app/startup/application_setup.h"
 
 int main(int argc, char** argv) {
   // ctest's discovery runs the program without the tests' environment.

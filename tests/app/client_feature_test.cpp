@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The client's bodies in the window: the menu "Klient", the gargoyles beside the
 // body group, the skin hue, the remembered folder and the client's hue file.
-#include "app/client_feature.h"
+#include "app/features/client_feature.h"
 
 #include <filesystem>
 
-#include "app/feature_menus.h"
+#include "app/features/feature_menus.h"
 #include "image/game_hue.h"
 #include "support/body_client.h"
 #include "window_fixture.h"

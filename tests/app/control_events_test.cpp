@@ -3,10 +3,10 @@
 // and never for a value the control already has.
 #include <QSignalSpy>
 
-#include "app/colour_picker_hs.h"
-#include "app/radio_group.h"
-#include "app/spin_edit.h"
-#include "app/up_down.h"
+#include "app/widgets/colour_picker_hs.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/up_down.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window's export and `tarvelin-cli render` write the same bytes for the same state.
-#include "app/client_feature.h"
+#include "app/features/client_feature.h"
 #include "files/bmp/bmp_reader.h"
 #include "support/body_client.h"
 #include "support/cli_run.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/feature_menus.h"
+#include "app/features/feature_menus.h"
 
 #include <QMenuBar>
 

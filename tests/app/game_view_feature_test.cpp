@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Jako ve hře", "Celý odstín" and "Zvýraznit rozdíly" in the window.
-#include "app/game_view_feature.h"
+#include "app/features/game_view_feature.h"
 
-#include "app/feature_menus.h"
+#include "app/features/feature_menus.h"
 #include "files/bmp/bmp_reader.h"
 #include "image/game_view.h"
 #include "window_fixture.h"

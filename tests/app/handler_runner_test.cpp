@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The error box: an error ends its handler and the handlers it is nested in,
 // and is shown once.
-#include "app/handler_runner.h"
+#include "app/form/handler_runner.h"
 
 #include <QLineEdit>
 #include <QTimer>

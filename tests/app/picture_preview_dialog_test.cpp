@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The picture dialog: its settings, the preview beside the file list, the choice it keeps.
-#include "app/picture_preview_dialog.h"
+#include "app/dialogs/picture_preview_dialog.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real modal windows behind the seam: the boxes' caption, icon and text, and
 // what the picture dialog's answer leaves in its settings.
-#include "app/qt_user_dialogs.h"
+#include "app/dialogs/qt_user_dialogs.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // `tarvelin ITEM`: the item named on the command line.
-#include "app/startup_item.h"
+#include "app/startup/startup_item.h"
 
 #include "window_fixture.h"
 

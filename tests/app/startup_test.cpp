@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What travels inside the program, and the window's start and end.
-#include "app/body_images.h"
+#include "app/startup/body_images.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {

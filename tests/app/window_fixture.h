@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tform1.h"
-#include "app/user_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/form/tform1.h"
 #include "files/bmp/bmp_writer.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"

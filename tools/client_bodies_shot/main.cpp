@@ -12,12 +12,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/application_setup.h"
-#include "app/body_images.h"
-#include "app/client_feature.h"
-#include "app/feature_menus.h"
-#include "app/qt_user_dialogs.h"
-#include "app/tform1.h"
+#include "app/dialogs/qt_user_dialogs.h"
+#include "app/features/client_feature.h"
+#include "app/features/feature_menus.h"
+#include "app/form/tform1.h"
+#include "app/startup/application_setup.h"
+#include "app/startup/body_images.h"
 
 namespace {
 

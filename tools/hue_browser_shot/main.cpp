@@ -10,11 +10,11 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/application_setup.h"
-#include "app/body_images.h"
-#include "app/hue_browser.h"
-#include "app/qt_user_dialogs.h"
-#include "app/tform1.h"
+#include "app/dialogs/qt_user_dialogs.h"
+#include "app/features/hue_browser_feature.h"
+#include "app/form/tform1.h"
+#include "app/startup/application_setup.h"
+#include "app/startup/body_images.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   tarvelin::HueTable hues;
   tarvelin::QtUserDialogs dialogs;
   tarvelin::TForm1 form(hues, argv[1], tarvelin::LoadBodyImages(), dialogs);
-  tarvelin::HueBrowser browser(form);
+  tarvelin::HueBrowserFeature browser(form);
   form.move(10, 10);
   form.show();
   QTest::qWait(300);

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "app/features/feature_menus.h"
+
+#include <QMenuBar>
+
+namespace tarvelin {
+
+namespace {
+
+// The menus in the order they stand in the menu bar, whichever is made first.
+constexpr const char* kMenuOrder[] = {"mnView", "mnClient"};
+
+QMenu* MenuNamed(QMainWindow& window, const char* name, const QString& title) {
+  if (auto* menu = window.menuBar()->findChild<QMenu*>(name)) return menu;
+  auto* menu = new QMenu(title, window.menuBar());
+  menu->setObjectName(name);
+  // Before the first menu of the order that comes after this one, if there is one.
+  QAction* before = nullptr;
+  bool after_this = false;
+  for (const char* other : kMenuOrder) {
+    if (after_this && before == nullptr) {
+      if (auto* later = window.menuBar()->findChild<QMenu*>(other)) before = later->menuAction();
+    }
+    if (QString(other) == name) after_this = true;
+  }
+  window.menuBar()->insertMenu(before, menu);
+  return menu;
+}
+
+}  // namespace
+
+QMenu* ViewMenu(QMainWindow& window) { return MenuNamed(window, "mnView", "Zobrazení"); }
+
+QMenu* ClientMenu(QMainWindow& window) { return MenuNamed(window, "mnClient", "Klient"); }
+
+void AddToFileMenu(QMenu& file_menu, QAction* action) {
+  constexpr char kSeparatorName[] = "mnFileFeatures";
+  bool parted = false;
+  for (const QAction* existing : file_menu.actions())
+    parted |= existing->objectName() == kSeparatorName;
+  if (!parted) file_menu.addSeparator()->setObjectName(kSeparatorName);
+  file_menu.addAction(action);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "app/features/game_view_feature.h"
+
+#include "app/features/feature_menus.h"
+
+namespace tarvelin {
+
+namespace {
+
+QAction* AddTick(QMenu* menu, const char* name, const QString& text) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  action->setCheckable(true);
+  return action;
+}
+
+}  // namespace
+
+GameViewFeature::GameViewFeature(TForm1& form) : QObject(&form), form_(form) {
+  QMenu* menu = ViewMenu(form);
+  // Apart from what other features put there; a leading separator is not shown.
+  menu->addSeparator();
+  mnGameView = AddTick(menu, "mnGameView", "Jako ve hře");
+  mnGameView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  mnFullHue = AddTick(menu, "mnFullHue", "Celý odstín");
+  mnMarkDifferences = AddTick(menu, "mnMarkDifferences", "Zvýraznit rozdíly");
+  for (QAction* action : {mnGameView, mnFullHue, mnMarkDifferences}) {
+    connect(action, &QAction::toggled, this,
+            [this] { form_.Runner().Run([this] { TicksChanged(); }); });
+  }
+}
+
+void GameViewFeature::TicksChanged() {
+  ItemScene& scene = form_.Scene();
+  scene.SetGameView(mnGameView->isChecked());
+  scene.SetGameHueRule(mnFullHue->isChecked() ? GameHueRule::kFull : GameHueRule::kPartial);
+  scene.SetGameMarks(mnMarkDifferences->isChecked());
+  form_.Image->Changed();
+  form_.Runner().Pump();
+  form_.UpdateZoom(scene.MouseX, scene.MouseY);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The item layer: loading an item, placing it, its draw mode and its opacity.
+#include <QFile>
+#include <filesystem>
+
+#include "app/form/tform1.h"
+
+namespace tarvelin {
+
+namespace {
+
+bool FileExists(const std::string& name) {
+  std::error_code error;
+  const auto status = std::filesystem::status(name, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+}  // namespace
+
+std::string TForm1::FileNameOf(const TPictureDialog& dialog) {
+  return QFile::encodeName(dialog.file_name).toStdString();
+}
+
+void TForm1::btnLoadClick() {
+  if (!dialogs_.Execute(oPicture)) return;
+  LoadItemFile(FileNameOf(oPicture));
+}
+
+void TForm1::LoadItemFile(const std::string& name) {
+  // The name is the current item file even when it then fails to load.
+  oPicture.file_name = QFile::decodeName(name.c_str());
+  scene_.SetItemFile(name);
+  if (name.empty() || !FileExists(name)) return;
+  scene_.LoadItem(name);
+  Image->Changed();
+  runner_.Nested([this] { TrackBar->setValue(0); });
+  runner_.Nested([this] { Edit1->setText("0"); });
+  runner_.Nested([this] { Edit2->setText("0"); });
+  TrackBar->setEnabled(true);
+  btnBlend->setEnabled(true);
+  SetSaveEnabled(true);
+  UpX->setEnabled(true);
+  UpY->setEnabled(true);
+  if (hues_.HuesLoaded()) CheckBox->setEnabled(true);
+  emit ItemFileLoaded();
+}
+
+void TForm1::mnOpenClick() { btnLoadClick(); }
+
+void TForm1::PlaceItemLayer() {
+  scene_.PlaceItemLayer();
+  Image->Changed();
+}
+
+void TForm1::btnBlendClick() {
+  if (!scene_.ItemLoaded()) return;
+  // Unticking runs the hue change action: the shown image is restored without hue.
+  if (CheckBox->isChecked()) runner_.Nested([this] { CheckBox->setChecked(false); });
+  if (scene_.ToggleDrawMode() == TDrawMode::dmTransparent) {
+    btnBlend->setText("Transparent");
+    TrackBar->setEnabled(false);
+  } else {
+    btnBlend->setText("Blend");
+    TrackBar->setEnabled(true);
+  }
+  RepaintAndRefreshZoom();
+}
+
+void TForm1::TrackBarChange() {
+  scene_.SetMasterAlpha(255 - TrackBar->value());
+  Image->Changed();
+}
+
+}  // namespace tarvelin
