@@ -37,26 +37,23 @@ struct PendingTemp {
   std::atomic<int> state{kFree};
   char name[PATH_MAX] = {};
 };
-constexpr int kPendingSlots = 64;
 // Zeroed by the loader, not by code at start: a constructor would touch all of
-// its 64 pages in every run of a program, the shortest included.
-constinit PendingTemp pending_temps[kPendingSlots];
+// its pages in every run of a program, the shortest included.
+constinit PendingTemp pending_temps[kMaxWritesAtOnce];
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // Set once the program is ending on a signal: a write that has yet to make its
 // temporary makes none.
 constinit std::atomic<bool> ending{false};
 
-// Holds off the signals whose handler removes the temporaries, in this thread:
-// a handler elsewhere waits while a slot is filling, and one here would wait for
-// ever.
+// Holds off every signal in this thread while a slot fills: a handler elsewhere
+// waits while a slot is filling, and one here would wait for ever. All of them,
+// because which signals remove the temporaries is the program's choice.
 class CleanUpSignalsHeld {
  public:
   CleanUpSignalsHeld() {
     sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
+    sigfillset(&held);
     ::pthread_sigmask(SIG_BLOCK, &held, &before_);
   }
   ~CleanUpSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -71,7 +68,7 @@ class CleanUpSignalsHeld {
 // none is free.
 int FillPendingSlot(const std::string& name) {
   if (name.size() >= PATH_MAX) return -1;
-  for (int slot = 0; slot < kPendingSlots; ++slot) {
+  for (int slot = 0; slot < kMaxWritesAtOnce; ++slot) {
     int expected = kFree;
     if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
     std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);

@@ -26,6 +26,11 @@ using BytePiece = std::span<const std::uint8_t>;
 // the user may not write it, and "Stream write error" when writing fails.
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
 
+// How many WriteFileSafely calls may run at once, on as many threads, with their
+// temporaries still removed by RemovePendingTemporary; a call beyond them only
+// loses that clean-up.
+inline constexpr int kMaxWritesAtOnce = 256;
+
 // Removes the temporary files of the WriteFileSafely calls in progress, on
 // every thread; a call that has yet to make its temporary waits for the end
 // and makes none. Async-signal-safe: for the handler of a signal that ends the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/safe_file_writer.h"
 #include "base/work_threads.h"
 #include "cli/integer_argument.h"
 
@@ -28,7 +29,9 @@ const char* const kBatchUsage =
 
 namespace {
 
-constexpr int kMaxJobs = 256;
+// As many as may write at once with their temporaries still removed on a signal.
+constexpr int kMaxJobs = kMaxWritesAtOnce;
+static_assert(kMaxJobs == 256, "the usage and the --jobs message say 1..256");
 
 }  // namespace
 
