@@ -34,11 +34,15 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const auto parsed = ParseCommandArgs(args, "batch", kBatchUsage, ParseBatchOptions, out, err);
   const BatchOptions* options = std::get_if<BatchOptions>(&parsed);
   if (options == nullptr) return std::get<int>(parsed);
-  const std::vector<BatchItem> items =
+  const BatchPlan plan =
       PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
+  const std::vector<BatchItem>& items = plan.items;
   // A hue file that cannot be read would fail every item alike: say it once.
   if (options->render.hues_file) ReadHueFile(*options->render.hues_file);
   MakeOutFolder(options->out_folder);
+  for (const std::string& message : plan.unread_folders) {
+    err << TerminalText(FormatErrorMessage(message)) << "\n";
+  }
 
   // The progress line is for a person watching: only on the program's own
   // stderr, and only when that is a terminal.
@@ -62,8 +66,10 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   out << items.size() - failed << " of " << items.size() << " items written to "
       << TerminalText(options->out_folder);
   if (failed != 0) out << ", " << failed << " failed";
+  const std::size_t unread = plan.unread_folders.size();
+  if (unread != 0) out << ", " << unread << (unread == 1 ? " folder" : " folders") << " not read";
   out << "\n";
-  return failed == 0 ? 0 : 1;
+  return failed == 0 && unread == 0 ? 0 : 1;
 }
 
 }  // namespace tarvelin

@@ -186,6 +186,61 @@ TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
   }
 }
 
+TEST_F(BatchCommandTest, AFolderThatCannotBeReadIsReportedAndTheRestWritten) {
+  const std::string locked = items_ + "/locked";
+  fs::create_directories(locked);
+  WriteFile(locked + "/hidden_away.bmp", EncodeBmp32(ItemOf(7)));
+  // The child runs as nobody when the tests run as root.
+  for (const std::string& folder : {dir_.path().string(), items_, items_ + "/sub"}) {
+    fs::permissions(folder, fs::perms::all);
+  }
+  fs::permissions(locked, fs::perms::none);
+  const std::string locked_message = "Cannot open folder \"" + locked + "\". Permission denied.\n";
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string err;
+    std::string out;
+    std::set<std::string> written;
+  };
+  const Case cases[] = {
+      {{items_, "--recursive"},
+       locked_message + items_ + "/bad.bmp: Stream read error.\n",
+       "3 of 4 items written to " + out_ + ", 1 failed, 1 folder not read\n",
+       {"deep.bmp", "good1.bmp", "good2.bmp"}},
+      // An input folder is reported by its own path, and the other inputs go on.
+      {{locked, items_ + "/sub/deep.bmp"},
+       locked_message,
+       "1 of 1 items written to " + out_ + ", 1 folder not read\n",
+       {"deep.bmp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.inputs));
+    fs::remove_all(out_);
+    std::vector<std::string> args = {"batch"};
+    args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+    args.insert(args.end(), {"--out", out_});
+    const CliRun run = testing::RunCliInChild(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(NamesIn(out_), c.written);
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+// The output folder inside the walked one is no source of items, so the same
+// batch can run again and writes the same files.
+TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
+  const std::string inside = items_ + "/out";
+  const CliRun first = Batch({items_, "--recursive", "--out", inside});
+  const CliRun second = Batch({items_, "--recursive", "--out", items_ + "/sub/../out"});
+  EXPECT_EQ(first.err, items_ + "/bad.bmp: Stream read error.\n");
+  EXPECT_EQ(first.out, "3 of 4 items written to " + inside + ", 1 failed\n");
+  EXPECT_EQ(second.err, first.err);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(NamesIn(inside), (std::set<std::string>{"deep.bmp", "good1.bmp", "good2.bmp"}));
+}
+
 TEST_F(BatchCommandTest, AnUnreadableHueFileIsReportedOnceAndNothingIsWritten) {
   const std::string missing = dir_.File("missing.mul");
   const CliRun run = Batch({items_, "--out", out_, "--hues", missing, "--hue", "5"});
