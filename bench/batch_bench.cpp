@@ -111,10 +111,11 @@ void BM_Renders64(benchmark::State& state) {
   options.item_file = Files().Item(0);
   options.hues_file = Files().Hues();
   options.preview = true;
+  const RenderInputs inputs = ReadRenderInputs(options);
   for (auto _ : state) {
     for (int hue = 1; hue <= kSheetTiles; ++hue) {
       options.hue_number = hue;
-      benchmark::DoNotOptimize(RenderPicture(options).Bits());
+      benchmark::DoNotOptimize(RenderPicture(options, inputs).Bits());
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
+#include "cli/rendered_picture.h"
 
 namespace tarvelin {
 
@@ -37,8 +38,10 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const BatchPlan plan =
       PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
   const std::vector<BatchItem>& items = plan.items;
-  // A hue file that cannot be read would fail every item alike: say it once.
-  if (options->render.hues_file) ReadHueFile(*options->render.hues_file);
+  // Read once for every item: a hue file or client folder that cannot be read
+  // would fail every item alike, so it is said once.
+  const RenderInputs inputs = ReadRenderInputs(options->render);
+  if (options->render.hues_file) RequireHues(inputs.hues, *options->render.hues_file);
   MakeOutFolder(options->out_folder);
   for (const std::string& message : plan.unread_folders) {
     err << TerminalText(FormatErrorMessage(message)) << "\n";
@@ -49,7 +52,7 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
-  RunBatch(items, options->render, options->format, options->jobs,
+  RunBatch(items, options->render, inputs, options->format, options->jobs,
            [&](std::size_t index, const BatchOutcome& outcome) {
              if (progress) err << kClearLine;
              if (!outcome.empty()) {

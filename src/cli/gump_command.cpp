@@ -9,8 +9,8 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
+#include "cli/picture_output.h"
 #include "colour/hue_table.h"
-#include "files/bmp/bmp_writer.h"
 #include "gumps/gump_art.h"
 #include "image/game_hue.h"
 
@@ -110,7 +110,8 @@ int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     hue = LoadGameHue(*options->hues_file, *options->hue, options->full);
   }
   const GumpArt art = GumpArt::OpenFolder(options->client);
-  WriteBmp32File(art.ReadGump(options->id, hue ? &*hue : nullptr), options->out_file);
+  WritePicture(art.ReadGump(options->id, hue ? &*hue : nullptr), options->out_file,
+               PictureFormat::kBmp, false);
   return 0;
 }
 

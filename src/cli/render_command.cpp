@@ -13,8 +13,8 @@ int RenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   const auto parsed = ParseCommandArgs(args, "render", kRenderUsage, ParseRenderOptions, out, err);
   const RenderOptions* options = std::get_if<RenderOptions>(&parsed);
   if (options == nullptr) return std::get<int>(parsed);
-  WritePicture(RenderPicture(*options), options->out_file, FormatOfFileName(options->out_file),
-               options->alpha);
+  WritePicture(RenderPicture(*options, ReadRenderInputs(*options)), options->out_file,
+               FormatOfFileName(options->out_file), options->alpha);
   return 0;
 }
 

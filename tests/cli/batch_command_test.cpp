@@ -75,6 +75,11 @@ class BatchCommandTest : public ::testing::Test {
     return hues;
   }
 
+  // What batch says of bad.bmp, which ends inside its header.
+  std::string BadItemLine() const {
+    return items_ + "/bad.bmp: Stream read error reading \"" + items_ + "/bad.bmp\".\n";
+  }
+
   TempDir dir_;
   std::string items_;
   std::string out_;
@@ -83,7 +88,7 @@ class BatchCommandTest : public ::testing::Test {
 TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
   const CliRun run = Batch({items_, "--out", out_, "--offset", "4,5", "--jobs", "3"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, items_ + "/bad.bmp: Stream read error.\n");
+  EXPECT_EQ(run.err, BadItemLine());
   EXPECT_EQ(run.out, "2 of 3 items written to " + out_ + ", 1 failed\n");
   EXPECT_EQ(NamesIn(out_), (std::set<std::string>{"good1.bmp", "good2.bmp"}));
   EXPECT_EQ(ReadFile(out_ + "/good1.bmp"),
@@ -204,7 +209,7 @@ TEST_F(BatchCommandTest, AFolderThatCannotBeReadIsReportedAndTheRestWritten) {
   };
   const Case cases[] = {
       {{items_, "--recursive"},
-       locked_message + items_ + "/bad.bmp: Stream read error.\n",
+       locked_message + BadItemLine(),
        "3 of 4 items written to " + out_ + ", 1 failed, 1 folder not read\n",
        {"deep.bmp", "good1.bmp", "good2.bmp"}},
       // An input folder is reported by its own path, and the other inputs go on.
@@ -234,7 +239,7 @@ TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
   const std::string inside = items_ + "/out";
   const CliRun first = Batch({items_, "--recursive", "--out", inside});
   const CliRun second = Batch({items_, "--recursive", "--out", items_ + "/sub/../out"});
-  EXPECT_EQ(first.err, items_ + "/bad.bmp: Stream read error.\n");
+  EXPECT_EQ(first.err, BadItemLine());
   EXPECT_EQ(first.out, "3 of 4 items written to " + inside + ", 1 failed\n");
   EXPECT_EQ(second.err, first.err);
   EXPECT_EQ(second.status, 1);
