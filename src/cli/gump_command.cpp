@@ -10,6 +10,7 @@
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "cli/picture_output.h"
+#include "cli/read_files.h"
 #include "colour/hue_table.h"
 #include "gumps/gump_art.h"
 #include "image/game_hue.h"
@@ -104,6 +105,9 @@ int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseCommandArgs(args, "gump", kGumpUsage, ParseGumpOptions, out, err);
   const GumpOptions* options = std::get_if<GumpOptions>(&parsed);
   if (options == nullptr) return std::get<int>(parsed);
+  std::vector<std::string> read = ClientFilesIn(options->client);
+  if (options->hues_file) read.push_back(*options->hues_file);
+  RefuseWritingOverReadFiles(options->out_file, read, "gump");
   std::optional<GameHue> hue;
   // Hue 0 is the game's "no hue": the art keeps its colours.
   if (options->hue && *options->hue != 0) {
