@@ -42,6 +42,9 @@ struct PendingTemp {
 constinit PendingTemp pending_temps[kMaxWritesAtOnce];
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// How many NewFilesFlushedTogether live.
+constinit std::atomic<int> new_files_flushed_together{0};
+
 // Set once the program is ending on a signal: a write that has yet to make its
 // temporary makes none.
 constinit std::atomic<bool> ending{false};
@@ -119,6 +122,13 @@ void WriteAll(int fd, std::span<const BytePiece> pieces) {
   }
 }
 
+// The letters of temporary names, seeded once per thread: a random device for
+// each name costs a system call (or several) per file of a batch.
+std::mt19937_64& NameLetters() {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  return generator;
+}
+
 // The temporary file that becomes the target, made under an unpredictable name
 // beside it with the mode a new file gets (0666 less the umask). Removed when it
 // goes unless it has been renamed into place.
@@ -126,11 +136,10 @@ class TempFile {
  public:
   explicit TempFile(const std::string& prefix) {
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
       name_ = prefix;
-      for (int i = 0; i < 8; ++i) name_ += kLetters[letter(random)];
+      for (int i = 0; i < 8; ++i) name_ += kLetters[letter(NameLetters())];
       fd_ = CreatePublished(name_, pending_slot_);
       if (fd_ >= 0 || errno != EEXIST) break;
     }
@@ -230,6 +239,16 @@ void KeepOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
+NewFilesFlushedTogether::NewFilesFlushedTogether() { new_files_flushed_together.fetch_add(1); }
+
+NewFilesFlushedTogether::~NewFilesFlushedTogether() { new_files_flushed_together.fetch_sub(1); }
+
+void NewFilesFlushedTogether::Flush(const std::string& folder) {
+  const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) throw CannotOpenFileError(folder, errno);
+  if (::syncfs(fd.get()) != 0) throw StreamWriteError();
+}
+
 void RemovePendingTemporary() {
   ending.store(true);
   for (PendingTemp& pending : pending_temps) {
@@ -282,8 +301,10 @@ void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces)
   WriteAll(temp.fd(), pieces);
   // On the disk before the rename puts it in place: the data and the size that
   // reads it back, which fdatasync flushes as fsync does; the file's times, which
-  // fsync would flush too, need not be.
-  if (::fdatasync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();
+  // fsync would flush too, need not be. A file that replaces nothing has no old
+  // contents to lose: with NewFilesFlushedTogether it is flushed later, with the others.
+  const bool flush_now = existing.valid() || new_files_flushed_together.load() == 0;
+  if ((flush_now && ::fdatasync(temp.fd()) != 0) || !temp.Close()) throw StreamWriteError();
   if (!temp.RenameTo(target)) throw CannotCreateFileError(path, errno);
 }
 

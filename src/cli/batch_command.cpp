@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/safe_file_writer.h"
 #include "cli/batch_options.h"
 #include "cli/batch_plan.h"
 #include "cli/batch_run.h"
@@ -14,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
+#include "cli/named_faults.h"
 #include "cli/rendered_picture.h"
 
 namespace tarvelin {
@@ -52,6 +54,7 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
+  NewFilesFlushedTogether flushed_together;
   RunBatch(items, options->render, inputs, options->format, options->jobs,
            [&](std::size_t index, const BatchOutcome& outcome) {
              if (progress) err << kClearLine;
@@ -66,6 +69,9 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
              }
            });
   if (progress) err << kClearLine << std::flush;
+  // Written means on the disk, the new files as much as the replaced ones.
+  NamingStreamFaults(options->out_folder,
+                     [&] { NewFilesFlushedTogether::Flush(options->out_folder); });
   out << items.size() - failed << " of " << items.size() << " items written to "
       << TerminalText(options->out_folder);
   if (failed != 0) out << ", " << failed << " failed";

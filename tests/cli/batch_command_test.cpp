@@ -246,6 +246,26 @@ TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
   EXPECT_EQ(NamesIn(inside), (std::set<std::string>{"deep.bmp", "good1.bmp", "good2.bmp"}));
 }
 
+// What a batch reports written is there once its process has ended: the new
+// files, flushed together at the end, and a replaced one, flushed on its own.
+TEST_F(BatchCommandTest, ThePicturesAreThereWhenAChildProcessThatWroteThemHasEnded) {
+  const std::string many = ManyItems(16);
+  fs::create_directories(out_);
+  WriteFile(out_ + "/item3.bmp", {1, 2, 3});
+  for (const std::string& folder : {dir_.path().string(), many, out_}) {
+    fs::permissions(folder, fs::perms::all);  // the child may run as nobody
+  }
+  fs::permissions(out_ + "/item3.bmp", fs::perms::all);
+  const CliRun run = testing::RunCliInChild({"batch", many, "--out", out_, "--jobs", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "16 of 16 items written to " + out_ + "\n");
+  ASSERT_EQ(NamesIn(out_).size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = "item" + std::to_string(i) + ".bmp";
+    EXPECT_EQ(ReadFile(out_ + "/" + name), Rendered(many + "/" + name, "r.bmp", {})) << name;
+  }
+}
+
 TEST_F(BatchCommandTest, AnUnreadableHueFileIsReportedOnceAndNothingIsWritten) {
   const std::string missing = dir_.File("missing.mul");
   const CliRun run = Batch({items_, "--out", out_, "--hues", missing, "--hue", "5"});
