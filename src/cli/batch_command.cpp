@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,16 @@ void MakeOutFolder(const std::string& folder) {
   }
 }
 
+// Each item allocates the same pictures as the one before it. Left to itself,
+// malloc maps the large ones afresh and hands freed memory back at every item,
+// so every item faults its pages in again; kept in each thread's arena, a job's
+// next item reuses the memory of its last.
+void KeepFreedMemoryForTheNextItem() {
+  constexpr int kLargestPictureKept = 64 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kLargestPictureKept);
+  ::mallopt(M_TRIM_THRESHOLD, 4 * kLargestPictureKept);
+}
+
 }  // namespace
 
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -54,6 +65,7 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
+  KeepFreedMemoryForTheNextItem();
   NewFilesFlushedTogether flushed_together;
   RunBatch(items, options->render, inputs, options->format, options->jobs,
            [&](std::size_t index, const BatchOutcome& outcome) {
