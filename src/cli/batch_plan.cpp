@@ -35,6 +35,29 @@ std::optional<FileIdentity> IdentityOnDisk(const fs::path& path) {
   return FileIdentity(st.st_dev, st.st_ino);
 }
 
+// The same file whatever way its path is spelt, for files that exist or not.
+fs::path Identity(const fs::path& path) {
+  std::error_code error;
+  fs::path canonical = fs::weakly_canonical(path, error);
+  return error ? fs::absolute(path).lexically_normal() : canonical;
+}
+
+// Identity(path) for an entry of a folder whose Identity is known: the same
+// path unless the entry is itself a link. Spares the walk of every component
+// for each of thousands of files.
+fs::path IdentityOfEntry(const fs::path& folder_identity, const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return Identity(path);
+  return folder_identity / path.filename();
+}
+
+// An item file and its Identity.
+struct FoundFile {
+  fs::path path;
+  fs::path identity;
+  bool operator<(const FoundFile& other) const { return path < other.path; }
+};
+
 // Collects the item files under the input folders, and the folders that could
 // not be listed, each by its own path.
 class ItemWalk {
@@ -46,17 +69,17 @@ class ItemWalk {
   // by path so that every run lists them alike.
   void AddFolder(const fs::path& folder) {
     const std::size_t first = files_.size();
-    Walk(folder);
+    Walk(folder, Identity(folder));
     std::sort(files_.begin() + static_cast<std::ptrdiff_t>(first), files_.end());
   }
 
-  void AddFile(const fs::path& file) { files_.push_back(file); }
+  void AddFile(const fs::path& file) { files_.push_back({file, Identity(file)}); }
 
-  const std::vector<fs::path>& files() const { return files_; }
+  const std::vector<FoundFile>& files() const { return files_; }
   std::vector<std::string>& unread_folders() { return unread_folders_; }
 
  private:
-  void Walk(const fs::path& folder) {
+  void Walk(const fs::path& folder, const fs::path& folder_identity) {
     std::vector<fs::path> subfolders;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -65,7 +88,7 @@ class ItemWalk {
       if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
         subfolders.push_back(it->path());
       } else if (it->is_regular_file(ignored) && IsItemFileName(it->path())) {
-        files_.push_back(it->path());
+        files_.push_back({it->path(), IdentityOfEntry(folder_identity, it->path())});
       }
     }
     if (error) {
@@ -76,22 +99,15 @@ class ItemWalk {
     std::sort(subfolders.begin(), subfolders.end());
     for (const fs::path& subfolder : subfolders) {
       if (out_folder_ && IdentityOnDisk(subfolder) == out_folder_) continue;
-      Walk(subfolder);
+      Walk(subfolder, folder_identity / subfolder.filename());
     }
   }
 
   std::optional<FileIdentity> out_folder_;
   bool recursive_;
-  std::vector<fs::path> files_;
+  std::vector<FoundFile> files_;
   std::vector<std::string> unread_folders_;
 };
-
-// The same file whatever way its path is spelt, for files that exist or not.
-fs::path Identity(const fs::path& path) {
-  std::error_code error;
-  fs::path canonical = fs::weakly_canonical(path, error);
-  return error ? fs::absolute(path).lexically_normal() : canonical;
-}
 
 }  // namespace
 
@@ -111,10 +127,11 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
   BatchPlan plan;
   std::set<fs::path> input_identities;
   std::map<fs::path, std::string> writers;  // output identity -> the input that writes it
-  for (const fs::path& file : walk.files()) {
-    if (!input_identities.insert(Identity(file)).second) continue;
+  const fs::path out_identity = Identity(out_folder);
+  for (const auto& [file, identity] : walk.files()) {
+    if (!input_identities.insert(identity).second) continue;
     const fs::path output = fs::path(out_folder) / (file.stem().string() + extension);
-    const auto [at, added] = writers.emplace(Identity(output), file.string());
+    const auto [at, added] = writers.emplace(IdentityOfEntry(out_identity, output), file.string());
     if (!added) {
       throw Error("Both \"" + at->second + "\" and \"" + file.string() +
                   "\" would be written to \"" + output.string() + "\"; rename one of them");
