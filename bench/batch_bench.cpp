@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Batch work against its references: `batch` over 200 items with one job
-// beside 200 separate `render` processes, four jobs beside one, and a 64-tile
-// sheet beside 64 in-process renders of the same item.
+// beside 200 separate `render` processes; at 1, 2, 4, 8 jobs and the
+// processors' count beside ImageMagick's mogrify doing the same (each item over
+// a 260 x 237 black canvas, written as BMP) in as many processes, and beside
+// itself at one job (the scaling); and a 64-tile sheet beside 64 in-process
+// renders of the same item.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
+#include "base/work_threads.h"
 #include "cli/cli.h"
 #include "cli/rendered_picture.h"
 #include "ratio_reporter.h"
@@ -78,6 +83,55 @@ void BM_BatchJobs(benchmark::State& state) {
     RunOrFail(state,
               {"batch", Files().Items(), "--out", Files().Out("batch" + jobs), "--jobs", jobs});
   }
+  state.counters["items/s"] =
+      benchmark::Counter(kItemCount, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The same work by ImageMagick: the items split among `jobs` mogrify processes
+// of one thread each, each item placed at the top left of a 260 x 237 black
+// canvas and written as a BMP.
+void BM_MogrifyJobs(benchmark::State& state) {
+  const int jobs = static_cast<int>(state.range(0));
+  const std::string out_folder = Files().Out("mogrify" + std::to_string(jobs));
+  std::filesystem::create_directories(out_folder);
+  std::vector<std::vector<std::string>> commands(static_cast<std::size_t>(jobs));
+  for (auto& command : commands) {
+    command = {"mogrify", "-path",    out_folder,  "-format", "bmp",    "-background",
+               "black",   "-gravity", "northwest", "-extent", "260x237"};
+  }
+  for (int i = 0; i < kItemCount; ++i)
+    commands[static_cast<std::size_t>(i % jobs)].push_back(Files().Item(i));
+  std::string thread_limit = "MAGICK_THREAD_LIMIT=1";
+  std::vector<char*> environment = {thread_limit.data()};
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    environment.push_back(*variable);
+  environment.push_back(nullptr);
+  for (auto _ : state) {
+    std::vector<pid_t> children;
+    for (auto& command : commands) {
+      std::vector<char*> argv;
+      for (std::string& word : command) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      pid_t pid = 0;
+      if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environment.data()) != 0) {
+        state.SkipWithError("mogrify could not start (apt-get install imagemagick)");
+        return;
+      }
+      children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+      int status = 0;
+      if (::waitpid(pid, &status, 0) != pid || status != 0) state.SkipWithError("mogrify failed");
+    }
+  }
+  state.counters["items/s"] =
+      benchmark::Counter(kItemCount, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// 1, 2, 4, 8 and the processors' count, each once.
+void JobCounts(benchmark::internal::Benchmark* benchmark) {
+  std::set<int> counts = {1, 2, 4, 8, UsableProcessors()};
+  for (const int count : counts) benchmark->Arg(count);
 }
 
 // What a script without `batch` does: one `render` process per item.
@@ -111,16 +165,18 @@ void BM_Renders64(benchmark::State& state) {
   options.item_file = Files().Item(0);
   options.hues_file = Files().Hues();
   options.preview = true;
+  const RenderInputs inputs = ReadRenderInputs(options);
   for (auto _ : state) {
     for (int hue = 1; hue <= kSheetTiles; ++hue) {
       options.hue_number = hue;
-      benchmark::DoNotOptimize(RenderPicture(options).Bits());
+      benchmark::DoNotOptimize(RenderPicture(options, inputs).Bits());
     }
   }
 }
 
 BENCHMARK(BM_RenderProcesses)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BatchJobs)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchJobs)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MogrifyJobs)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Renders64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sheet64)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -131,8 +187,19 @@ int main(int argc, char** argv) {
   // The sheet draws its labels with Qt; a window program has its application
   // running already, and so does this run.
   const tarvelin::GuiSession gui;
-  return tarvelin::RunWithRatios(argc, argv,
-                                 {{"BM_BatchJobs/1/real_time", "BM_RenderProcesses/real_time"},
-                                  {"BM_BatchJobs/4/real_time", "BM_BatchJobs/1/real_time"},
-                                  {"BM_Sheet64/real_time", "BM_Renders64/real_time"}});
+  std::vector<std::pair<std::string, std::string>> ratios = {
+      {"BM_BatchJobs/1/real_time", "BM_RenderProcesses/real_time"},
+      {"BM_Sheet64/real_time", "BM_Renders64/real_time"}};
+  // Against mogrify at each job count (goal 0.5 or less), then the scaling:
+  // the time at one job over the time at N (goal 6 or more at 8).
+  for (const int jobs : std::set<int>{1, 2, 4, 8, tarvelin::UsableProcessors()}) {
+    const std::string count = std::to_string(jobs);
+    ratios.push_back(
+        {"BM_BatchJobs/" + count + "/real_time", "BM_MogrifyJobs/" + count + "/real_time"});
+  }
+  for (const int jobs : std::set<int>{2, 4, 8, tarvelin::UsableProcessors()}) {
+    ratios.push_back(
+        {"BM_BatchJobs/1/real_time", "BM_BatchJobs/" + std::to_string(jobs) + "/real_time"});
+  }
+  return tarvelin::RunWithRatios(argc, argv, ratios);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// `tarvelin-cli decode` as a whole process, from start to the written BMP, beside
+// `tarvelin-cli decode` and `render` as whole processes, from start to the written BMP, beside
 // a minimal C program doing the same with Wuffs (where the benchmark build has
 // it), plainly and with tarvelin-cli's flushed write, and the start of a process
 // that does nothing as the floor.
@@ -50,6 +50,8 @@ void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& plac
     // old file was flushed changes what replacing it costs.
     std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
         {"ours", {TARVELIN_CLI, "decode", in, folder + "/ours.bmp"}},
+        // The export: the decode placed over black, 260 x 237, as a BMP.
+        {"render", {TARVELIN_CLI, "render", in, folder + "/render.bmp"}},
 #ifdef TARVELIN_WUFFS_DECODE
         {"wuffs", {TARVELIN_WUFFS_DECODE, in, folder + "/wuffs.bmp"}},
         {"wuffs synced", {TARVELIN_WUFFS_DECODE, "--synced", in, folder + "/wuffs-synced.bmp"}},
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   tarvelin::ReaderTableReporter::Placement placement;
   tarvelin::RegisterAll(folder, placement);
-  std::vector<std::string> columns = {"ours"};
+  std::vector<std::string> columns = {"ours", "render"};
 #ifdef TARVELIN_WUFFS_DECODE
   columns.push_back("wuffs");
   columns.push_back("wuffs synced");
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
       {{"Whole process", columns}}, placement,
       "decode to a BMP file: milliseconds, median of the repetitions (± coefficient of variation); "
       "wuffs synced writes as ours does (a new file, flushed, renamed over the old); "
-      "the floor starts /bin/true");
+      "the floor starts /bin/true; render is tarvelin-cli's export of the same file");
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
   std::filesystem::remove_all(folder);

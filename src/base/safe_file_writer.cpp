@@ -37,26 +37,26 @@ struct PendingTemp {
   std::atomic<int> state{kFree};
   char name[PATH_MAX] = {};
 };
-constexpr int kPendingSlots = 64;
 // Zeroed by the loader, not by code at start: a constructor would touch all of
-// its 64 pages in every run of a program, the shortest included.
-constinit PendingTemp pending_temps[kPendingSlots];
+// its pages in every run of a program, the shortest included.
+constinit PendingTemp pending_temps[kMaxWritesAtOnce];
 static_assert(std::atomic<int>::is_always_lock_free);
+
+// How many NewFilesFlushedTogether live.
+constinit std::atomic<int> new_files_flushed_together{0};
 
 // Set once the program is ending on a signal: a write that has yet to make its
 // temporary makes none.
 constinit std::atomic<bool> ending{false};
 
-// Holds off the signals whose handler removes the temporaries, in this thread:
-// a handler elsewhere waits while a slot is filling, and one here would wait for
-// ever.
+// Holds off every signal in this thread while a slot fills: a handler elsewhere
+// waits while a slot is filling, and one here would wait for ever. All of them,
+// because which signals remove the temporaries is the program's choice.
 class CleanUpSignalsHeld {
  public:
   CleanUpSignalsHeld() {
     sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
+    sigfillset(&held);
     ::pthread_sigmask(SIG_BLOCK, &held, &before_);
   }
   ~CleanUpSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -71,7 +71,7 @@ class CleanUpSignalsHeld {
 // none is free.
 int FillPendingSlot(const std::string& name) {
   if (name.size() >= PATH_MAX) return -1;
-  for (int slot = 0; slot < kPendingSlots; ++slot) {
+  for (int slot = 0; slot < kMaxWritesAtOnce; ++slot) {
     int expected = kFree;
     if (!pending_temps[slot].state.compare_exchange_strong(expected, kFilling)) continue;
     std::memcpy(pending_temps[slot].name, name.c_str(), name.size() + 1);
@@ -122,6 +122,13 @@ void WriteAll(int fd, std::span<const BytePiece> pieces) {
   }
 }
 
+// The letters of temporary names, seeded once per thread: a random device for
+// each name costs a system call (or several) per file of a batch.
+std::mt19937_64& NameLetters() {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  return generator;
+}
+
 // The temporary file that becomes the target, made under an unpredictable name
 // beside it with the mode a new file gets (0666 less the umask). Removed when it
 // goes unless it has been renamed into place.
@@ -129,11 +136,10 @@ class TempFile {
  public:
   explicit TempFile(const std::string& prefix) {
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
       name_ = prefix;
-      for (int i = 0; i < 8; ++i) name_ += kLetters[letter(random)];
+      for (int i = 0; i < 8; ++i) name_ += kLetters[letter(NameLetters())];
       fd_ = CreatePublished(name_, pending_slot_);
       if (fd_ >= 0 || errno != EEXIST) break;
     }
@@ -233,6 +239,16 @@ void KeepOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
+NewFilesFlushedTogether::NewFilesFlushedTogether() { new_files_flushed_together.fetch_add(1); }
+
+NewFilesFlushedTogether::~NewFilesFlushedTogether() { new_files_flushed_together.fetch_sub(1); }
+
+void NewFilesFlushedTogether::Flush(const std::string& folder) {
+  const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) throw CannotOpenFileError(folder, errno);
+  if (::syncfs(fd.get()) != 0) throw StreamWriteError();
+}
+
 void RemovePendingTemporary() {
   ending.store(true);
   for (PendingTemp& pending : pending_temps) {
@@ -285,8 +301,10 @@ void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces)
   WriteAll(temp.fd(), pieces);
   // On the disk before the rename puts it in place: the data and the size that
   // reads it back, which fdatasync flushes as fsync does; the file's times, which
-  // fsync would flush too, need not be.
-  if (::fdatasync(temp.fd()) != 0 || !temp.Close()) throw StreamWriteError();
+  // fsync would flush too, need not be. A file that replaces nothing has no old
+  // contents to lose: with NewFilesFlushedTogether it is flushed later, with the others.
+  const bool flush_now = existing.valid() || new_files_flushed_together.load() == 0;
+  if ((flush_now && ::fdatasync(temp.fd()) != 0) || !temp.Close()) throw StreamWriteError();
   if (!temp.RenameTo(target)) throw CannotCreateFileError(path, errno);
 }
 

@@ -26,6 +26,28 @@ using BytePiece = std::span<const std::uint8_t>;
 // the user may not write it, and "Stream write error" when writing fails.
 void WriteFileSafely(const std::string& path, std::span<const BytePiece> pieces);
 
+// While one lives, a WriteFileSafely call whose file replaces nothing, and so
+// has no old contents to lose, renames it into place unflushed; Flush then puts
+// all of them on the disk at once. A replacing call still flushes its file
+// before the rename. For a run that writes many new files (batch).
+class NewFilesFlushedTogether {
+ public:
+  NewFilesFlushedTogether();
+  ~NewFilesFlushedTogether();
+  NewFilesFlushedTogether(const NewFilesFlushedTogether&) = delete;
+  NewFilesFlushedTogether& operator=(const NewFilesFlushedTogether&) = delete;
+
+  // Flushes the file system that holds folder (syncfs), so that every file
+  // written to it before is on the disk. Raises "Cannot open file ..." when
+  // folder cannot be opened and "Stream write error" when flushing fails.
+  static void Flush(const std::string& folder);
+};
+
+// How many WriteFileSafely calls may run at once, on as many threads, with their
+// temporaries still removed by RemovePendingTemporary; a call beyond them only
+// loses that clean-up.
+inline constexpr int kMaxWritesAtOnce = 256;
+
 // Removes the temporary files of the WriteFileSafely calls in progress, on
 // every thread; a call that has yet to make its temporary waits for the end
 // and makes none. Async-signal-safe: for the handler of a signal that ends the

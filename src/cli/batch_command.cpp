@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/safe_file_writer.h"
 #include "cli/batch_options.h"
 #include "cli/batch_plan.h"
 #include "cli/batch_run.h"
@@ -14,6 +16,8 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
+#include "cli/named_faults.h"
+#include "cli/rendered_picture.h"
 
 namespace tarvelin {
 
@@ -28,24 +32,42 @@ void MakeOutFolder(const std::string& folder) {
   }
 }
 
+// Each item allocates the same pictures as the one before it. Left to itself,
+// malloc maps the large ones afresh and hands freed memory back at every item,
+// so every item faults its pages in again; kept in each thread's arena, a job's
+// next item reuses the memory of its last.
+void KeepFreedMemoryForTheNextItem() {
+  constexpr int kLargestPictureKept = 64 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kLargestPictureKept);
+  ::mallopt(M_TRIM_THRESHOLD, 4 * kLargestPictureKept);
+}
+
 }  // namespace
 
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseCommandArgs(args, "batch", kBatchUsage, ParseBatchOptions, out, err);
   const BatchOptions* options = std::get_if<BatchOptions>(&parsed);
   if (options == nullptr) return std::get<int>(parsed);
-  const std::vector<BatchItem> items =
+  const BatchPlan plan =
       PlanBatch(options->inputs, options->out_folder, options->format, options->recursive);
-  // A hue file that cannot be read would fail every item alike: say it once.
-  if (options->render.hues_file) ReadHueFile(*options->render.hues_file);
+  const std::vector<BatchItem>& items = plan.items;
+  // Read once for every item: a hue file or client folder that cannot be read
+  // would fail every item alike, so it is said once.
+  const RenderInputs inputs = ReadRenderInputs(options->render);
+  if (options->render.hues_file) RequireHues(inputs.hues, *options->render.hues_file);
   MakeOutFolder(options->out_folder);
+  for (const std::string& message : plan.unread_folders) {
+    err << TerminalText(FormatErrorMessage(message)) << "\n";
+  }
 
   // The progress line is for a person watching: only on the program's own
   // stderr, and only when that is a terminal.
   const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
-  RunBatch(items, options->render, options->format, options->jobs,
+  KeepFreedMemoryForTheNextItem();
+  NewFilesFlushedTogether flushed_together;
+  RunBatch(items, options->render, inputs, options->format, options->jobs,
            [&](std::size_t index, const BatchOutcome& outcome) {
              if (progress) err << kClearLine;
              if (!outcome.empty()) {
@@ -59,11 +81,16 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
              }
            });
   if (progress) err << kClearLine << std::flush;
+  // Written means on the disk, the new files as much as the replaced ones.
+  NamingStreamFaults(options->out_folder,
+                     [&] { NewFilesFlushedTogether::Flush(options->out_folder); });
   out << items.size() - failed << " of " << items.size() << " items written to "
       << TerminalText(options->out_folder);
   if (failed != 0) out << ", " << failed << " failed";
+  const std::size_t unread = plan.unread_folders.size();
+  if (unread != 0) out << ", " << unread << (unread == 1 ? " folder" : " folders") << " not read";
   out << "\n";
-  return failed == 0 ? 0 : 1;
+  return failed == 0 && unread == 0 ? 0 : 1;
 }
 
 }  // namespace tarvelin

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/safe_file_writer.h"
 #include "base/work_threads.h"
 #include "cli/integer_argument.h"
 
@@ -16,8 +17,13 @@ const char* const kBatchUsage =
     "Renders each item file given, and each .bmp and .png file in the folders given,\n"
     "as `render` does, to DIR/NAME.bmp or DIR/NAME.png (DIR is made when missing).\n"
     "Refuses, before writing anything, two items of the same name and an output that\n"
-    "would replace one of the inputs. A file that fails is reported and the others\n"
-    "go on; the exit status is 1 when any failed.\n"
+    "would replace one of the inputs. A file that fails, and a folder that cannot be\n"
+    "read, is reported and the others go on; the exit status is 1 when any failed.\n"
+    "With --recursive, DIR is not looked into when it lies inside a folder given.\n"
+    "Every picture is on the disk when the last line (\"N of M items written\") is\n"
+    "printed: a file that replaces another is flushed before it takes its place, so\n"
+    "the old one stays whole until then; new files are flushed together at the end.\n"
+    "A run ended by a signal leaves no temporary files; the pictures it finished stay.\n"
     "  --out DIR           the folder the pictures go to\n"
     "  --format bmp|png    the format of the pictures (default bmp)\n"
     "  --jobs N            render on N threads, 1..256 (default: the number of cores)\n"
@@ -28,7 +34,9 @@ const char* const kBatchUsage =
 
 namespace {
 
-constexpr int kMaxJobs = 256;
+// As many as may write at once with their temporaries still removed on a signal.
+constexpr int kMaxJobs = kMaxWritesAtOnce;
+static_assert(kMaxJobs == 256, "the usage and the --jobs message say 1..256");
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "base/error.h"
@@ -24,30 +26,13 @@ bool IsItemFileName(const fs::path& path) {
   return extension == ".bmp" || extension == ".png";
 }
 
-// The item files of folder, sorted by path so that every run lists them alike.
-std::vector<fs::path> ItemFilesIn(const std::string& folder, bool recursive) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  const auto add = [&](const fs::directory_entry& entry) {
-    std::error_code ignored;
-    if (entry.is_regular_file(ignored) && IsItemFileName(entry.path())) {
-      files.push_back(entry.path());
-    }
-  };
-  // Folder links are not followed into, so a link loop cannot trap the walk.
-  if (recursive) {
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-      add(*it);
-    }
-  } else {
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-      add(*it);
-    }
-  }
-  if (error) throw CannotOpenFileError(folder, error.value());
-  std::sort(files.begin(), files.end());
-  return files;
+// A file's device and inode: the same file whatever its path, links included.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> IdentityOnDisk(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity(st.st_dev, st.st_ino);
 }
 
 // The same file whatever way its path is spelt, for files that exist or not.
@@ -57,50 +42,116 @@ fs::path Identity(const fs::path& path) {
   return error ? fs::absolute(path).lexically_normal() : canonical;
 }
 
+// Identity(path) for an entry of a folder whose Identity is known: the same
+// path unless the entry is itself a link. Spares the walk of every component
+// for each of thousands of files.
+fs::path IdentityOfEntry(const fs::path& folder_identity, const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return Identity(path);
+  return folder_identity / path.filename();
+}
+
+// An item file and its Identity.
+struct FoundFile {
+  fs::path path;
+  fs::path identity;
+  bool operator<(const FoundFile& other) const { return path < other.path; }
+};
+
+// Collects the item files under the input folders, and the folders that could
+// not be listed, each by its own path.
+class ItemWalk {
+ public:
+  ItemWalk(const std::string& out_folder, bool recursive)
+      : out_folder_(IdentityOnDisk(out_folder)), recursive_(recursive) {}
+
+  // Adds the item files of folder, and of its subfolders when recursive, sorted
+  // by path so that every run lists them alike.
+  void AddFolder(const fs::path& folder) {
+    const std::size_t first = files_.size();
+    Walk(folder, Identity(folder));
+    std::sort(files_.begin() + static_cast<std::ptrdiff_t>(first), files_.end());
+  }
+
+  void AddFile(const fs::path& file) { files_.push_back({file, Identity(file)}); }
+
+  const std::vector<FoundFile>& files() const { return files_; }
+  std::vector<std::string>& unread_folders() { return unread_folders_; }
+
+ private:
+  void Walk(const fs::path& folder, const fs::path& folder_identity) {
+    std::vector<fs::path> subfolders;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      std::error_code ignored;
+      // Folder links are not followed into, so a link loop cannot trap the walk.
+      if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+        subfolders.push_back(it->path());
+      } else if (it->is_regular_file(ignored) && IsItemFileName(it->path())) {
+        files_.push_back({it->path(), IdentityOfEntry(folder_identity, it->path())});
+      }
+    }
+    if (error) {
+      unread_folders_.push_back("Cannot open folder \"" + folder.string() + "\". " +
+                                std::strerror(error.value()));
+    }
+    if (!recursive_) return;
+    std::sort(subfolders.begin(), subfolders.end());
+    for (const fs::path& subfolder : subfolders) {
+      if (out_folder_ && IdentityOnDisk(subfolder) == out_folder_) continue;
+      Walk(subfolder, folder_identity / subfolder.filename());
+    }
+  }
+
+  std::optional<FileIdentity> out_folder_;
+  bool recursive_;
+  std::vector<FoundFile> files_;
+  std::vector<std::string> unread_folders_;
+};
+
 }  // namespace
 
-std::vector<BatchItem> PlanBatch(const std::vector<std::string>& inputs,
-                                 const std::string& out_folder, PictureFormat format,
-                                 bool recursive) {
-  std::vector<fs::path> files;
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& out_folder,
+                    PictureFormat format, bool recursive) {
+  ItemWalk walk(out_folder, recursive);
   for (const std::string& input : inputs) {
     std::error_code ignored;
     if (fs::is_directory(input, ignored)) {
-      const std::vector<fs::path> found = ItemFilesIn(input, recursive);
-      files.insert(files.end(), found.begin(), found.end());
+      walk.AddFolder(input);
     } else {
-      files.emplace_back(input);
+      walk.AddFile(input);
     }
   }
 
   const std::string extension = format == PictureFormat::kPng ? ".png" : ".bmp";
-  std::vector<BatchItem> items;
+  BatchPlan plan;
   std::set<fs::path> input_identities;
   std::map<fs::path, std::string> writers;  // output identity -> the input that writes it
-  for (const fs::path& file : files) {
-    if (!input_identities.insert(Identity(file)).second) continue;
+  const fs::path out_identity = Identity(out_folder);
+  for (const auto& [file, identity] : walk.files()) {
+    if (!input_identities.insert(identity).second) continue;
     const fs::path output = fs::path(out_folder) / (file.stem().string() + extension);
-    const auto [at, added] = writers.emplace(Identity(output), file.string());
+    const auto [at, added] = writers.emplace(IdentityOfEntry(out_identity, output), file.string());
     if (!added) {
       throw Error("Both \"" + at->second + "\" and \"" + file.string() +
                   "\" would be written to \"" + output.string() + "\"; rename one of them");
     }
-    items.push_back({file.string(), output.string()});
+    plan.items.push_back({file.string(), output.string()});
   }
   // An output that does not exist yet cannot be an input that can be read;
   // one that exists is compared by device and inode, which sees links too.
-  std::set<std::pair<dev_t, ino_t>> input_inodes;
-  for (const BatchItem& item : items) {
-    struct stat st {};
-    if (::stat(item.input.c_str(), &st) == 0) input_inodes.emplace(st.st_dev, st.st_ino);
+  std::set<FileIdentity> input_inodes;
+  for (const BatchItem& item : plan.items) {
+    if (const auto identity = IdentityOnDisk(item.input)) input_inodes.insert(*identity);
   }
-  for (const BatchItem& item : items) {
-    struct stat st {};
-    if (::stat(item.output.c_str(), &st) == 0 && input_inodes.contains({st.st_dev, st.st_ino})) {
+  for (const BatchItem& item : plan.items) {
+    const auto identity = IdentityOnDisk(item.output);
+    if (identity && input_inodes.contains(*identity)) {
       throw Error("\"" + item.output + "\" is one of the inputs; batch does not write over them");
     }
   }
-  return items;
+  plan.unread_folders = std::move(walk.unread_folders());
+  return plan;
 }
 
 }  // namespace tarvelin

@@ -14,15 +14,24 @@ struct BatchItem {
   std::string output;
 };
 
-// The items of a batch, in order: each input that is no folder as given, then,
-// for each input folder, its item files (names ending in .bmp or .png in any
-// case, not starting with ".") sorted by name, with those of its subfolders
-// when recursive. An item found twice is listed once. Each writes
-// out_folder/STEM.bmp or .png by format. Raises Error, before anything is
-// written, when a folder cannot be read, when two items would write the same
-// file, and when an output would replace one of the inputs.
-std::vector<BatchItem> PlanBatch(const std::vector<std::string>& inputs,
-                                 const std::string& out_folder, PictureFormat format,
-                                 bool recursive);
+// What a batch will do: its items in order, and the folders it could not look into.
+struct BatchPlan {
+  std::vector<BatchItem> items;
+  // "Cannot open folder "<folder>". <reason>", one for each folder that could
+  // not be listed, in the order they were met.
+  std::vector<std::string> unread_folders;
+};
+
+// The plan of a batch: each input that is no folder as given, then, for each
+// input folder, its item files (names ending in .bmp or .png in any case, not
+// starting with ".") sorted by name, with those of its subfolders when
+// recursive; the subfolder that is out_folder is left out, so that a second run
+// does not take the first one's pictures for items. An item found twice is
+// listed once. Each writes out_folder/STEM.bmp or .png by format. A folder that
+// cannot be listed is noted and the rest is planned. Raises Error, before
+// anything is written, when two items would write the same file and when an
+// output would replace one of the inputs.
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& out_folder,
+                    PictureFormat format, bool recursive);
 
 }  // namespace tarvelin

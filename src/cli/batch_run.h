@@ -7,6 +7,7 @@
 
 #include "cli/batch_plan.h"
 #include "cli/render_options.h"
+#include "cli/rendered_picture.h"
 
 namespace tarvelin {
 
@@ -14,12 +15,13 @@ namespace tarvelin {
 using BatchOutcome = std::string;
 
 // Renders and writes every item on `jobs` threads with the render options of
-// `render` (its files replaced by each item's) in format, and calls report
-// with each item's index and outcome, on the calling thread and in item
-// order, as soon as that item and all before it are done (RunInOrder). The
-// threads share only read-only inputs; each render owns its pictures.
+// `render` (its files replaced by each item's) and the inputs read for them,
+// in format, and calls report with each item's index and outcome, on the
+// calling thread and in item order, as soon as that item and all before it are
+// done (RunInOrder). The threads share only read-only inputs; each render owns
+// its pictures.
 void RunBatch(const std::vector<BatchItem>& items, const RenderOptions& render,
-              PictureFormat format, int jobs,
+              const RenderInputs& inputs, PictureFormat format, int jobs,
               const std::function<void(std::size_t, const BatchOutcome&)>& report);
 
 }  // namespace tarvelin

@@ -3,7 +3,8 @@
 
 #include "cli/commands.h"
 #include "cli/message_paths.h"
-#include "files/bmp/bmp_writer.h"
+#include "cli/named_faults.h"
+#include "cli/picture_output.h"
 #include "files/item_reader.h"
 #include "image/bitmap32.h"
 
@@ -14,9 +15,10 @@ int DecodeCommand(const CommandArgs& args, std::ostream&, std::ostream& err) {
     err << "Usage: tarvelin-cli decode ITEM_FILE OUT_FILE\n";
     return 2;
   }
+  const std::string item_file = AbsolutePath(args[0]);
   TBitmap32 image;
-  ReadItemImage(AbsolutePath(args[0]), image);
-  WriteBmp32File(image, AbsolutePath(args[1]));
+  NamingStreamFaults(item_file, [&] { ReadItemImage(item_file, image); });
+  WritePicture(image, AbsolutePath(args[1]), PictureFormat::kBmp, false);
   return 0;
 }
 

@@ -9,8 +9,9 @@
 #include "cli/commands.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
+#include "cli/picture_output.h"
+#include "cli/read_files.h"
 #include "colour/hue_table.h"
-#include "files/bmp/bmp_writer.h"
 #include "gumps/gump_art.h"
 #include "image/game_hue.h"
 
@@ -104,13 +105,17 @@ int GumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseCommandArgs(args, "gump", kGumpUsage, ParseGumpOptions, out, err);
   const GumpOptions* options = std::get_if<GumpOptions>(&parsed);
   if (options == nullptr) return std::get<int>(parsed);
+  std::vector<std::string> read = ClientFilesIn(options->client);
+  if (options->hues_file) read.push_back(*options->hues_file);
+  RefuseWritingOverReadFiles(options->out_file, read, "gump");
   std::optional<GameHue> hue;
   // Hue 0 is the game's "no hue": the art keeps its colours.
   if (options->hue && *options->hue != 0) {
     hue = LoadGameHue(*options->hues_file, *options->hue, options->full);
   }
   const GumpArt art = GumpArt::OpenFolder(options->client);
-  WriteBmp32File(art.ReadGump(options->id, hue ? &*hue : nullptr), options->out_file);
+  WritePicture(art.ReadGump(options->id, hue ? &*hue : nullptr), options->out_file,
+               PictureFormat::kBmp, false);
   return 0;
 }
 

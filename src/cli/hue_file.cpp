@@ -14,9 +14,13 @@ HueTable LoadAskedHueFile(const std::string& path) {
   return table;
 }
 
+void RequireHues(const HueTable& table, const std::string& path) {
+  if (table.HueCount() == 0) throw Error("The hue file \"" + path + "\" holds no hues");
+}
+
 HueTable ReadHueFile(const std::string& path) {
   HueTable table = LoadAskedHueFile(path);
-  if (table.HueCount() == 0) throw Error("The hue file \"" + path + "\" holds no hues");
+  RequireHues(table, path);
   return table;
 }
 

@@ -13,8 +13,11 @@ namespace tarvelin {
 // table of 0 hues, as it does in the window.
 HueTable LoadAskedHueFile(const std::string& path);
 
-// LoadAskedHueFile, and also raises "The hue file "<path>" holds no hues" when
-// the file has not one whole block.
+// Raises "The hue file "<path>" holds no hues" when table, read from path, has
+// not one whole block.
+void RequireHues(const HueTable& table, const std::string& path);
+
+// LoadAskedHueFile, and RequireHues of what it read.
 HueTable ReadHueFile(const std::string& path);
 
 }  // namespace tarvelin

@@ -10,7 +10,6 @@
 #include "cli/integer_argument.h"
 #include "cli/message_paths.h"
 #include "cli/picture_output.h"
-#include "files/png/png_writer.h"
 #include "sheet/gui_session.h"
 #include "sheet/hue_sheet.h"
 
@@ -82,7 +81,7 @@ int HueSheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     return 2;
   }
   const GuiSession gui;
-  WritePngFile(HueSheet(*from, *to).Draw(table), options->out_file, PngChannels::kRgb);
+  WritePicture(HueSheet(*from, *to).Draw(table), options->out_file, PictureFormat::kPng, false);
   return 0;
 }
 

@@ -29,7 +29,8 @@ int HuesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
   file = AbsolutePath(file);
-  const HueTable table = LoadAskedHueFile(file);
+  // A table of no hues would list nothing and look like a filter that matched none.
+  const HueTable table = ReadHueFile(file);
   for (const std::int32_t n : FilterHues(table, filter.value_or(""))) {
     const std::string name = table.HueName(n);
     out << n << (name.empty() ? "" : " ") << name << "\n";

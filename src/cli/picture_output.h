@@ -14,7 +14,8 @@ enum class PictureFormat { kBmp, kPng };
 PictureFormat FormatOfFileName(const std::string& name);
 
 // Writes picture to path with the safe replacement: a 32-bit BMP, or a PNG that
-// is RGBA when alpha is set and RGB otherwise. Raises the writers' errors.
+// is RGBA when alpha is set and RGB otherwise. Raises the writers' errors, a
+// stream fault naming path (NameStreamFault).
 void WritePicture(const TBitmap32& picture, const std::string& path, PictureFormat format,
                   bool alpha);
 

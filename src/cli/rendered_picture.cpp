@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "cli/rendered_picture.h"
-#include "cli/hue_file.h"
 
 #include <cerrno>
 #include <optional>
@@ -8,9 +7,11 @@
 
 #include "base/error.h"
 #include "cli/embedded_bodies.h"
-#include "colour/hue_table.h"
+#include "cli/hue_file.h"
+#include "cli/named_faults.h"
 #include "files/body_image.h"
 #include "gumps/client_folder.h"
+#include "preview/client_bodies.h"
 
 namespace tarvelin {
 
@@ -18,20 +19,20 @@ namespace {
 
 // The hue table of the options: HUES_FILE, or for a skin hue without it the
 // client folder's hues.mul, as the window falls back to it.
-void LoadHueTable(const RenderOptions& options, HueTable& hues) {
+HueTable LoadHueTable(const RenderOptions& options) {
   std::optional<std::string> file = options.hues_file;
   if (!file && options.skin_hue != 0) {
     file = FindClientFile(*options.client, "hues.mul");
     if (!file) throw CannotOpenFileError(*options.client + "/hues.mul", ENOENT);
   }
-  if (!file) return;
+  if (!file) return HueTable();
   // The window keeps "Partial hue" disabled then; here it was asked for.
-  hues = LoadAskedHueFile(*file);
+  return NamingStreamFaults(*file, [&] { return LoadAskedHueFile(*file); });
 }
 
 }  // namespace
 
-// Decoded once per process: batch and sheet render many items.
+// Decoded once per process: sheet renders many items.
 const std::vector<TBitmap32>& EmbeddedBodies() {
   static const std::vector<TBitmap32> bodies = [] {
     std::vector<TBitmap32> decoded;
@@ -43,10 +44,25 @@ const std::vector<TBitmap32>& EmbeddedBodies() {
   return bodies;
 }
 
-TBitmap32 RenderPicture(const RenderOptions& options) {
-  HueTable hues;
-  LoadHueTable(options, hues);
-  return RenderPicture(options, hues, EmbeddedBodies());
+RenderInputs ReadRenderInputs(const RenderOptions& options) {
+  RenderInputs inputs{LoadHueTable(options), {}};
+  if (!options.preview) {
+    // The export blackens the whole base before its capture.
+    inputs.bodies.emplace_back();
+  } else if (options.client) {
+    inputs.bodies = ClientBodies::Read(*options.client).Bitmaps(inputs.hues, options.skin_hue);
+  } else {
+    inputs.bodies = EmbeddedBodies();
+  }
+  return inputs;
+}
+
+TBitmap32 RenderPicture(const RenderOptions& options, const RenderInputs& inputs) {
+  // The client's bodies are in inputs already: what is left to read is the item.
+  RenderOptions item_only = options;
+  item_only.client.reset();
+  return NamingStreamFaults(options.item_file,
+                            [&] { return RenderPicture(item_only, inputs.hues, inputs.bodies); });
 }
 
 }  // namespace tarvelin

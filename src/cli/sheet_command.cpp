@@ -11,10 +11,10 @@
 #include "cli/hue_file.h"
 #include "cli/integer_argument.h"
 #include "cli/message_paths.h"
+#include "cli/named_faults.h"
 #include "cli/picture_output.h"
 #include "cli/render_options.h"
 #include "cli/rendered_picture.h"
-#include "files/png/png_writer.h"
 #include "sheet/gui_session.h"
 #include "sheet/hue_list.h"
 #include "sheet/item_sheet.h"
@@ -105,9 +105,10 @@ int SheetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const int columns =
       options->columns.value_or(DefaultSheetColumns(static_cast<int>(hues->size())));
   const GuiSession gui;
-  const TBitmap32 sheet =
-      DrawItemSheet(options->state, table, EmbeddedBodies(), *hues, columns, DefaultJobs());
-  WritePngFile(sheet, options->state.out_file, PngChannels::kRgb);
+  const TBitmap32 sheet = NamingStreamFaults(options->state.item_file, [&] {
+    return DrawItemSheet(options->state, table, EmbeddedBodies(), *hues, columns, DefaultJobs());
+  });
+  WritePicture(sheet, options->state.out_file, PictureFormat::kPng, false);
   return 0;
 }
 

@@ -75,6 +75,11 @@ class BatchCommandTest : public ::testing::Test {
     return hues;
   }
 
+  // What batch says of bad.bmp, which ends inside its header.
+  std::string BadItemLine() const {
+    return items_ + "/bad.bmp: Stream read error reading \"" + items_ + "/bad.bmp\".\n";
+  }
+
   TempDir dir_;
   std::string items_;
   std::string out_;
@@ -83,7 +88,7 @@ class BatchCommandTest : public ::testing::Test {
 TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
   const CliRun run = Batch({items_, "--out", out_, "--offset", "4,5", "--jobs", "3"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, items_ + "/bad.bmp: Stream read error.\n");
+  EXPECT_EQ(run.err, BadItemLine());
   EXPECT_EQ(run.out, "2 of 3 items written to " + out_ + ", 1 failed\n");
   EXPECT_EQ(NamesIn(out_), (std::set<std::string>{"good1.bmp", "good2.bmp"}));
   EXPECT_EQ(ReadFile(out_ + "/good1.bmp"),
@@ -183,6 +188,81 @@ TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
     }
     fs::remove_all(dir_.File("one"));
     fs::remove_all(dir_.File("eight"));
+  }
+}
+
+TEST_F(BatchCommandTest, AFolderThatCannotBeReadIsReportedAndTheRestWritten) {
+  const std::string locked = items_ + "/locked";
+  fs::create_directories(locked);
+  WriteFile(locked + "/hidden_away.bmp", EncodeBmp32(ItemOf(7)));
+  // The child runs as nobody when the tests run as root.
+  for (const std::string& folder : {dir_.path().string(), items_, items_ + "/sub"}) {
+    fs::permissions(folder, fs::perms::all);
+  }
+  fs::permissions(locked, fs::perms::none);
+  const std::string locked_message = "Cannot open folder \"" + locked + "\". Permission denied.\n";
+  struct Case {
+    std::vector<std::string> inputs;
+    std::string err;
+    std::string out;
+    std::set<std::string> written;
+  };
+  const Case cases[] = {
+      {{items_, "--recursive"},
+       locked_message + BadItemLine(),
+       "3 of 4 items written to " + out_ + ", 1 failed, 1 folder not read\n",
+       {"deep.bmp", "good1.bmp", "good2.bmp"}},
+      // An input folder is reported by its own path, and the other inputs go on.
+      {{locked, items_ + "/sub/deep.bmp"},
+       locked_message,
+       "1 of 1 items written to " + out_ + ", 1 folder not read\n",
+       {"deep.bmp"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.inputs));
+    fs::remove_all(out_);
+    std::vector<std::string> args = {"batch"};
+    args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+    args.insert(args.end(), {"--out", out_});
+    const CliRun run = testing::RunCliInChild(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(NamesIn(out_), c.written);
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+// The output folder inside the walked one is no source of items, so the same
+// batch can run again and writes the same files.
+TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
+  const std::string inside = items_ + "/out";
+  const CliRun first = Batch({items_, "--recursive", "--out", inside});
+  const CliRun second = Batch({items_, "--recursive", "--out", items_ + "/sub/../out"});
+  EXPECT_EQ(first.err, BadItemLine());
+  EXPECT_EQ(first.out, "3 of 4 items written to " + inside + ", 1 failed\n");
+  EXPECT_EQ(second.err, first.err);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(NamesIn(inside), (std::set<std::string>{"deep.bmp", "good1.bmp", "good2.bmp"}));
+}
+
+// What a batch reports written is there once its process has ended: the new
+// files, flushed together at the end, and a replaced one, flushed on its own.
+TEST_F(BatchCommandTest, ThePicturesAreThereWhenAChildProcessThatWroteThemHasEnded) {
+  const std::string many = ManyItems(16);
+  fs::create_directories(out_);
+  WriteFile(out_ + "/item3.bmp", {1, 2, 3});
+  for (const std::string& folder : {dir_.path().string(), many, out_}) {
+    fs::permissions(folder, fs::perms::all);  // the child may run as nobody
+  }
+  fs::permissions(out_ + "/item3.bmp", fs::perms::all);
+  const CliRun run = testing::RunCliInChild({"batch", many, "--out", out_, "--jobs", "4"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "16 of 16 items written to " + out_ + "\n");
+  ASSERT_EQ(NamesIn(out_).size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = "item" + std::to_string(i) + ".bmp";
+    EXPECT_EQ(ReadFile(out_ + "/" + name), Rendered(many + "/" + name, "r.bmp", {})) << name;
   }
 }
 

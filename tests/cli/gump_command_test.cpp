@@ -97,6 +97,38 @@ TEST_F(GumpCommandTest, FailuresPrintTheMessageAndWriteNothing) {
   }
 }
 
+// The output may be none of the files read, however it is spelt: gump and
+// render leave the client's files and the hue file as they were.
+TEST_F(GumpCommandTest, RefusesToWriteOverTheFilesItReads) {
+  const std::string hues = dir_.File("hues.mul");
+  const std::string item = dir_.File("item.bmp");
+  testing::WriteFile(item, Bmp({0, 0xFF838383, 0xFFFF0000}));
+  std::filesystem::create_symlink(client_ + "/GUMPART.MUL", dir_.File("art_link.mul"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string output;
+  };
+  const Case cases[] = {
+      {{"gump", "--client", client_, "13"}, client_ + "/GUMPART.MUL"},
+      {{"gump", "--client", client_, "13"}, client_ + "/../client/GUMPIDX.MUL"},
+      {{"gump", "--client", client_, "13"}, dir_.File("art_link.mul")},
+      {{"gump", "--client", client_, "13", "--hues", hues, "--hue", "1"}, hues},
+      {{"render", item, "--hues", hues, "--hue", "1"}, hues},
+      {{"render", item, "--preview", "--client", client_}, client_ + "/GUMPIDX.MUL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::vector<std::uint8_t> before = testing::ReadFile(c.output);
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin() + (args[0] == "gump" ? 4 : 2), c.output);
+    const CliRun run = RunCliWith(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "\"" + c.output + "\" is one of the files read; " + args[0] +
+                           " does not write over them.\n");
+    EXPECT_EQ(testing::ReadFile(c.output), before);
+  }
+}
+
 TEST_F(GumpCommandTest, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
@@ -66,6 +67,23 @@ TEST_F(HuesCommandTest, MissingFileAndBadArgumentsFail) {
     const CliRun run = RunCliWith(args);
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_EQ(run.err, "Usage: tarvelin-cli hues HUES_FILE [--filter TEXT]\n");
+  }
+}
+
+// A file without one whole block of hues is refused as sheet and hue-sheet refuse
+// it, rather than listing nothing as if the filter had matched none.
+TEST_F(HuesCommandTest, AFileWithoutHuesIsRefused) {
+  const std::string empty = dir_.File("empty.mul");
+  const std::string short_block = dir_.File("short.mul");
+  const std::string fifo = dir_.File("fifo.mul");
+  testing::WriteFile(empty, {});
+  testing::WriteFile(short_block, std::vector<std::uint8_t>(707));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {empty, short_block, fifo}) {
+    const CliRun run = RunCliWith({"hues", file});
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_EQ(run.err, "The hue file \"" + file + "\" holds no hues.\n");
+    EXPECT_EQ(run.out, "");
   }
 }
 

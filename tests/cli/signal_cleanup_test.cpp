@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,20 +32,25 @@ TEST(RemoveTemporaryOnSignalsTest, ASignalDuringWritesRemovesTheirTemporariesAnd
     int signal_number;
     int writers;  // threads writing at once, as batch work does
   };
-  for (const Case c : {Case{SIGINT, 1}, Case{SIGTERM, 1}, Case{SIGTERM, 3}}) {
+  // More writers than the 64 the temporaries once had room for, and the signals a
+  // terminal, a closed pipe (batch ... | head) or a job control sends.
+  const Case cases[] = {{SIGINT, 1},  {SIGTERM, 1}, {SIGTERM, 3}, {SIGINT, 100},
+                        {SIGHUP, 2},  {SIGQUIT, 2}, {SIGPIPE, 2}, {SIGUSR1, 1},
+                        {SIGXFSZ, 1}, {SIGALRM, 1}, {SIGRTMIN, 1}};
+  for (const Case c : cases) {
     const int signal_number = c.signal_number;
     SCOPED_TRACE(::testing::Message() << signal_number << " with " << c.writers << " writers");
     testing::TempDir dir;
     const pid_t pid = ::fork();
     if (pid == 0) {
+      const struct rlimit no_core = {0, 0};  // SIGQUIT's default action dumps one
+      ::setrlimit(RLIMIT_CORE, &no_core);
       RemoveTemporaryOnSignals();
-      // Gigabytes of zero pages that are never touched: the write lasts far
-      // longer than it takes the watcher to see the temporary.
-      constexpr std::size_t kPieceSize = std::size_t{64} << 20;
-      void* zeros = ::mmap(nullptr, kPieceSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (zeros == MAP_FAILED) ::_exit(2);
-      const std::vector<BytePiece> pieces(
-          32, BytePiece(static_cast<const std::uint8_t*>(zeros), kPieceSize));
+      // Millions of one-byte pieces, one write each: every write lasts seconds,
+      // far longer than it takes the watcher to see all the temporaries, and
+      // puts only a few megabytes on the disk.
+      static const std::uint8_t byte = 0;
+      const std::vector<BytePiece> pieces(std::size_t{4} << 20, BytePiece(&byte, 1));
       std::thread watcher([&] {
         while (TemporaryCount(dir.path()) < c.writers) std::this_thread::yield();
         ::kill(::getpid(), signal_number);
