@@ -4,7 +4,7 @@
 #include <set>
 
 #include "cli/argument_scan.h"
-#include "cli/embedded_bodies.h"
+#include "files/stored_body_images.h"
 #include "cli/hue_option.h"
 #include "cli/integer_argument.h"
 #include "cli/message_paths.h"

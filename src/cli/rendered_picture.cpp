@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/error.h"
-#include "cli/embedded_bodies.h"
+#include "files/stored_body_images.h"
 #include "cli/hue_file.h"
 #include "cli/named_faults.h"
 #include "files/body_image.h"
@@ -37,7 +37,7 @@ const std::vector<TBitmap32>& EmbeddedBodies() {
   static const std::vector<TBitmap32> bodies = [] {
     std::vector<TBitmap32> decoded;
     for (int index = 0; index < kBodyImageCount; ++index) {
-      decoded.push_back(DecodeBodyImage(EmbeddedBodyImage(index)));
+      decoded.push_back(DecodeBodyImage(kStoredBodyImages[index]));
     }
     return decoded;
   }();

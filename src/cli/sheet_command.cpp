@@ -7,7 +7,7 @@
 #include "cli/argument_scan.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/embedded_bodies.h"
+#include "files/stored_body_images.h"
 #include "cli/hue_file.h"
 #include "cli/integer_argument.h"
 #include "cli/message_paths.h"

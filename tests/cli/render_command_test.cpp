@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "cli/embedded_bodies.h"
+#include "files/stored_body_images.h"
 #include "colour/colour_word.h"
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp/bmp_writer.h"
@@ -147,7 +147,7 @@ TEST_F(RenderCommandTest, PreviewShowsTheItemOverTheChosenBodyOnBlack) {
     const TBitmap32 preview = Rendered(options);
     ASSERT_EQ(preview.Width(), 452);
     ASSERT_EQ(preview.Height(), 294);
-    const TBitmap32 figure = DecodeBodyImage(EmbeddedBodyImage(body));
+    const TBitmap32 figure = DecodeBodyImage(kStoredBodyImages[body]);
     int differing = 0;
     for (int y = 0; y < 294; ++y) {
       for (int x = 0; x < 452; ++x) {
@@ -210,7 +210,7 @@ TEST_F(RenderCommandTest, GameViewDrawsTheScenesGamePicture) {
        120,
        true},
   };
-  const TBitmap32 body = DecodeBodyImage(EmbeddedBodyImage(0));
+  const TBitmap32 body = DecodeBodyImage(kStoredBodyImages[0]);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.options));
     ItemScene scene(hues, {body}, kOpaqueBlack);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup/body_images.h"
 
-#include "app/startup/stored_body_images.h"
+#include "files/stored_body_images.h"
 #include "files/body_image.h"
 
 namespace tarvelin {
