@@ -2,14 +2,10 @@
 #include "files/bmp/bmp_rle.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 #include "files/bmp/bmp_rle_codes.h"
-#include "files/bmp/bmp_rle_split.h"
 #include "files/bmp/bmp_rle_starts.h"
 #include "files/bmp/bmp_rows.h"
-#include "files/bmp/bmp_two_threads.h"
 #include "image/pixel_stores.h"
 
 namespace tarvelin {
@@ -22,31 +18,19 @@ namespace {
 // runs may carry the position far past the image, where nothing is written.
 // A row is put together as starts and written to the image with Stores when
 // the pen leaves it.
-//
-// The pen's rows start at first_row; they end at the image's end, or, given a
-// share, before the rows that the other thread claims.
 template <typename Stores>
 class RlePen {
  public:
-  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* share)
-      : header_(header),
-        image_(image),
-        share_(share),
-        end_row_(image.Height()),
-        row_(first_row),
-        line_(image.Width()) {}
+  RlePen(const BmpHeader& header, TBitmap32& image)
+      : header_(header), image_(image), line_(image.Width()) {}
 
-  bool Done() const { return row_ >= end_row_; }
+  bool Done() const { return row_ >= image_.Height(); }
   void NextLine() { Move(-x_, 1); }
   void Move(std::int64_t dx, std::int64_t dy) {
     if (dy > 0) {
       const std::int64_t next = row_ + dy;
-      // Entered before the row goes out: entering waits for the stores before
-      // it, and the row's are many. The row stays this pen's, as no claim
-      // takes a row that the owner has reached.
-      if (share_) end_row_ = share_->Enter(next);
       FinishRow();
-      while (++row_ < std::min(next, end_row_)) {
+      while (++row_ < std::min<std::int64_t>(next, image_.Height())) {
         FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
       }
       row_ = next;
@@ -58,8 +42,7 @@ class RlePen {
   // Blackens every pixel of the pen's rows not yet written.
   void Finish() {
     FinishRow();
-    if (share_) end_row_ = share_->Close();
-    while (++row_ < end_row_) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
+    while (++row_ < image_.Height()) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
   }
 
   // Puts count pixels: write(at, shown) gives the colours of the shown ones of
@@ -119,19 +102,15 @@ class RlePen {
 
   const BmpHeader& header_;
   TBitmap32& image_;
-  RleRowShare* share_;
-  std::int64_t end_row_;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
   RleStartsRow line_;
   int filled_ = 0;  // pixels of the row written, from its start
 };
 
-// Decodes the codes from start.offset on into the rows from start.row on, up
-// to the image's end or, given a share, to the rows the other thread claims.
 template <typename Stores>
 void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                TBitmap32& image, RleRowStart start, RleRowShare* share) {
+                TBitmap32& image) {
   const bool rle4 = header.encoding == BmpEncoding::kRle4;
   // An RLE4 byte holds two pixels, the left one in its high nibble.
   const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
@@ -141,8 +120,8 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
       for (int i = 0; i < shown; ++i) at[i] = palette[index_of(i)];
     };
   };
-  RlePen<Stores> pen(header, image, start.row, share);
-  RleCodeReader codes(file, start.offset);
+  RlePen<Stores> pen(header, image);
+  RleCodeReader codes(file, header.pixel_offset);
   while (!pen.Done()) {
     const std::span<const std::uint8_t> ahead = codes.Ahead();
     if (ahead.size() < 2) break;
@@ -161,14 +140,12 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
       }
     } else if (value == kRleEndOfLine) {
       pen.NextLine();
-      if (share) share->Passed(codes.Offset());
     } else if (value == kRleEndOfBitmap) {
       break;
     } else if (value == kRleDelta) {
       if (ahead.size() < 4) break;
       pen.Move(ahead[2], ahead[3]);
       codes.Skip(2);
-      if (share) share->Passed(codes.Offset());
     } else {
       // Absolute mode: value literal pixels, padded to a whole 16-bit word.
       const std::size_t bytes = rle4 ? (value + 1) / 2 : value;
@@ -187,56 +164,12 @@ void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& pal
   pen.Finish();
 }
 
-// The rows of a large image on two threads: this one starts with all of them,
-// the other reads ahead through the codes to where the bytes left are as many
-// as this one has before it, claims the rows from there and decodes them. Each
-// thread, done with its rows, claims in the same way what the other has left,
-// as long as there is something: the threads need not run at one speed.
-template <typename Stores>
-void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                       TBitmap32& image) {
-  const bool rle4 = header.encoding == BmpEncoding::kRle4;
-  RleRowShare first(image.Height());
-  RleRowShare second(image.Height());
-  first.Take({{header.pixel_offset, 0}, image.Height(), file.Size()});
-  // Claims rows of the other's and decodes them, while there are any to claim.
-  const auto decode_claims = [&](ByteSource& source, RleRowShare& own, RleRowShare& other) {
-    for (;;) {
-      std::optional<RleRowStretch> claimed;
-      try {
-        claimed = ClaimRowsAhead(source, rle4, other);
-      } catch (...) {
-        // Codes that cannot be read before a claim are the other thread's to
-        // meet, as it then decodes them.
-        return;
-      }
-      if (!claimed) return;
-      own.Take(*claimed);
-      DecodeRows<Stores>(source, header, palette, image, claimed->start, &own);
-    }
-  };
-  const std::unique_ptr<ByteSource> twin = file.Twin();
-  RunBeside(
-      [&] {
-        DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &first);
-        decode_claims(file, first, second);
-      },
-      [&] {
-        decode_claims(*twin, second, first);
-        FinishStreamingStores();
-      });
-}
-
 }  // namespace
 
 void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image) {
   WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
-    if (DecodeOnTwoThreads(image)) {
-      DecodeSharingRows<Stores>(file, header, palette, image);
-    } else {
-      DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, nullptr);
-    }
+    DecodeRows<Stores>(file, header, palette, image);
   });
 }
 

@@ -12,8 +12,7 @@ namespace tarvelin {
 // header's size, with the end-of-line, end-of-bitmap and delta escapes. Pixels
 // that the data never writes, and all pixels after data that ends early, are
 // opaque black; runs past the end of a row are dropped. Reads no further than
-// the end-of-bitmap escape. A large image is decoded on two threads, reading
-// file through a twin of it on the second.
+// the end-of-bitmap escape.
 void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
                   TBitmap32& image);
 
