@@ -3,7 +3,7 @@
 // the benchmark build has it, Wuffs) on the same bytes, every decoder writing to
 // the same kind of fresh output memory as ours, and a copy of the output into such
 // memory as the floor; all of it twice, on a cold heap and on a warm one. The
-// BMP reader writes a large image's rows on two threads, and so does its floor.
+// BMP reader writes a large uncompressed image's rows on two threads, and so does its floor.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <png.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Seed inputs for the BMP fuzz target: images of a million pixels in a few
 // kilobytes (run-length codes, and plain rows cut short), so that mutations
-// reach the decoding of large images on two threads, which the image suites'
-// small files do not.
+// reach what only large images take (streamed stores, plain rows on two
+// threads), which the image suites' small files do not.
 #include "fuzz_seeds.h"
 
 #include <cstdint>

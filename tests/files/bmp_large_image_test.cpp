@@ -12,7 +12,6 @@
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp_fixture.h"
-#include "files/bmp_rle_stream.h"
 #include "support/pixels.h"
 
 namespace tarvelin {
@@ -129,53 +128,6 @@ TEST(DecodeBmp, ImagesPastTheCachesDecodeAsSmallOnesDo) {
           expected.assign(kWidth, kOpaqueBlack);
         }
         ASSERT_EQ(std::vector<TColor32>(got, got + kWidth), expected) << "row " << row;
-      }
-    }
-  }
-}
-
-// Run-length encoded data of every kind of code, at random, decodes as a plain
-// decoder that writes pixel by pixel decodes it, into small images, into large
-// ones and into ones wider than the rows the reader puts together in a buffer.
-TEST(DecodeBmp, RunLengthEncodedDataAtRandomDecodesAsPixelByPixel) {
-  struct Size {
-    int width;
-    int height;
-  };
-  const Size sizes[] = {{kWidth, 40}, {7, 5}, {kWidth, kLargeHeight}, {20011, 110}};
-  for (const bool rle4 : {false, true}) {
-    const std::vector<TColor32> palette = Colours(rle4 ? 16 : 256);
-    for (const Size size : sizes) {
-      const struct {
-        const char* name;
-        int rows_before_end;
-        bool cut;
-      } ends[] = {
-          {"every row", size.height, false},
-          {"end of bitmap early", size.height * 3 / 4, false},
-          {"cut inside the codes", size.height, true},
-      };
-      for (const auto& end : ends) {
-        SCOPED_TRACE(std::string(rle4 ? "rle4 " : "rle8 ") + std::to_string(size.width) + " x " +
-                     std::to_string(size.height) + ", " + end.name);
-        const testing::RleStream stream{size.width, size.height, rle4, end.rows_before_end,
-                                        static_cast<unsigned>(size.width + size.height)};
-        std::vector<std::uint8_t> data = testing::RleData(stream);
-        if (end.cut) data.resize(data.size() * 2 / 3 + 1);
-        const TBitmap32 image = DecodeBmp(BmpBytes({.width = size.width,
-                                                    .height = size.height,
-                                                    .bit_count = rle4 ? 4 : 8,
-                                                    .compression = rle4 ? 2u : 1u,
-                                                    .between = PaletteOf(rle4 ? 16 : 256),
-                                                    .pixels = data}));
-        const std::vector<TColor32> got = PixelsOf(image);
-        const std::vector<TColor32> expected = testing::RlePixels(stream, data, palette);
-        ASSERT_EQ(got.size(), expected.size());
-        const auto differs = std::mismatch(got.begin(), got.end(), expected.begin());
-        EXPECT_TRUE(differs.first == got.end())
-            << "pixel " << (differs.first - got.begin()) % size.width << ", "
-            << (differs.first - got.begin()) / size.width << " is " << std::hex << *differs.first
-            << " for " << *differs.second;
       }
     }
   }

@@ -215,46 +215,6 @@ TEST(DecodeBmp, Os2CoreHeaderHasThreeBytePaletteEntries) {
   EXPECT_EQ(PixelsOf(DecodeBmp(file)), (std::vector<TColor32>{Rgb(1, 2, 3), Rgb(4, 5, 6)}));
 }
 
-TEST(DecodeBmp, RunLengthEncodedPixels) {
-  const std::vector<std::uint8_t> palette = Palette({Rgb(1, 1, 1), Rgb(2, 2, 2), Rgb(3, 3, 3)});
-  const TColor32 c0 = Rgb(1, 1, 1), c1 = Rgb(2, 2, 2), c2 = Rgb(3, 3, 3);
-  struct Case {
-    const char* name;
-    int bit_count;
-    std::uint32_t compression;
-    std::vector<std::uint8_t> data;
-    std::vector<TColor32> pixels;  // 4 x 3, top row first; the data fills from the bottom
-  };
-  const Case cases[] = {
-      {"rle8 run, absolute with padding, end of line, delta, end of bitmap",
-       8,
-       1,
-       {2, 1, 0, 3, 2, 0, 1, 0, 0, 0, 0, 2, 1, 1, 1, 2, 0, 1, 9, 9},
-       {kBlack, c2, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, c1, c1, c2, c0}},
-      {"rle8 run past the row's end is dropped, data cut short inside a literal",
-       8,
-       1,
-       {6, 2, 0, 0, 0, 4, 1},
-       {kBlack, kBlack, kBlack, kBlack, c1, kBlack, kBlack, kBlack, c2, c2, c2, c2}},
-      {"rle4 runs alternate nibbles, odd literal padded",
-       4,
-       2,
-       {3, 0x12, 0, 0, 0, 3, 0x21, 0x00, 0, 1},
-       {kBlack, kBlack, kBlack, kBlack, c2, c1, c0, kBlack, c1, c2, c1, kBlack}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TBitmap32 image = DecodeBmp(BmpBytes({.width = 4,
-                                                .height = 3,
-                                                .bit_count = c.bit_count,
-                                                .compression = c.compression,
-                                                .colours_used = 3,
-                                                .between = palette,
-                                                .pixels = c.data}));
-    EXPECT_EQ(PixelsOf(image), c.pixels);
-  }
-}
-
 TEST(DecodeBmp, Failures) {
   constexpr const char* kNotValid = "Bitmap image is not valid";
   constexpr const char* kReadError = "Stream read error";

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A row of an RLE image is kept as its starts and then expanded in one of
-// several ways, chosen by the processor; the large-image tests reach only the
-// fastest one this processor has, so each is held here to the plain meaning of
-// the starts.
-#include "files/bmp/bmp_rle_starts.h"
+// several ways, chosen by the processor: each is held here to the plain meaning
+// of the starts, into targets off alignment with guards around them, which
+// whole images do not show.
+#include "files/bmp/fast/bmp_rle_starts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "files/bmp_rle_stream.h"
+
 namespace tarvelin {
 namespace {
 
 constexpr TColor32 kUntouched = 0x5A5A5A5A;
 constexpr int kGuard = 64;
-
-std::string Name(RleExpandWay way) {
-  switch (way) {
-    case RleExpandWay::kSse2:
-      return "SSE2";
-    case RleExpandWay::kAvx2:
-      return "AVX2";
-    case RleExpandWay::kAvx512:
-      return "AVX-512";
-  }
-  return "?";
-}
 
 BmpPalette NumberedPalette() {
   BmpPalette palette;
@@ -135,7 +125,7 @@ TEST(RleStartsRow, EveryWayOfExpandingGivesWhatTheCodesSay) {
   const BmpPalette palette = NumberedPalette();
   for (const RleExpandWay way : RleExpandWaysHere()) {
     for (const auto& c : kCases) {
-      SCOPED_TRACE(Name(way) + ": " + c.name);
+      SCOPED_TRACE(testing::NameOf(way) + ": " + c.name);
       std::mt19937 random(c.width);
       RleStartsRow row(c.width);
       PlainRow plain(c.width);
@@ -155,7 +145,7 @@ TEST(RleStartsRow, RowAfterRowHoldsOnlyItsOwnStarts) {
   constexpr int kWidth = 300;
   const BmpPalette palette = NumberedPalette();
   for (const RleExpandWay way : RleExpandWaysHere()) {
-    SCOPED_TRACE(Name(way));
+    SCOPED_TRACE(testing::NameOf(way));
     RleStartsRow row(kWidth);
     std::mt19937 random(7);
     for (int i = 0; i < 600; ++i) {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Run-length encoded BMP pixel data made at random, and a plain decoder of it
-// that writes pixel by pixel, to check the reader's against.
+// Run-length encoded BMP pixel data made at random, and the names of the ways
+// the fast decoder expands rows, for the tests that hold it to the plain one.
 #pragma once
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "colour/colour32.h"
+#include "files/bmp/fast/bmp_rle_expand_way.h"
 
 namespace tarvelin::testing {
 
@@ -58,51 +59,17 @@ inline std::vector<std::uint8_t> RleData(const RleStream& s) {
   return data;
 }
 
-// The image that data (RleData's, maybe cut) stands for, top row first, bottom-up rows as a
-// positive height stores them: black wherever no code writes.
-inline std::vector<TColor32> RlePixels(const RleStream& s, const std::vector<std::uint8_t>& data,
-                                       const std::vector<TColor32>& palette) {
-  std::vector<TColor32> pixels(static_cast<std::size_t>(s.width) * s.height, kOpaqueBlack);
-  std::int64_t x = 0;
-  std::int64_t row = 0;
-  const auto put = [&](int index) {
-    if (x < s.width && row < s.height) {
-      const std::size_t at = static_cast<std::size_t>(s.height - 1 - row) * s.width + x;
-      pixels[at] = static_cast<std::size_t>(index) < palette.size() ? palette[index] : kOpaqueBlack;
-    }
-    ++x;
-  };
-  const auto index_at = [&s](std::uint8_t byte, int i) {
-    return s.rle4 ? (i % 2 == 0 ? byte >> 4 : byte & 15) : byte;
-  };
-  std::size_t at = 0;
-  while (at + 2 <= data.size() && row < s.height) {
-    const int count = data[at];
-    const int value = data[at + 1];
-    at += 2;
-    if (count > 0) {
-      for (int i = 0; i < count; ++i) put(index_at(static_cast<std::uint8_t>(value), i));
-    } else if (value == 0) {
-      x = 0;
-      ++row;
-    } else if (value == 1) {
-      break;
-    } else if (value == 2) {
-      if (at + 2 > data.size()) break;
-      x += data[at];
-      row += data[at + 1];
-      at += 2;
-    } else {
-      const int bytes = s.rle4 ? (value + 1) / 2 : value;
-      for (int i = 0; i < value; ++i) {
-        const std::size_t byte = at + (s.rle4 ? i / 2 : i);
-        if (byte >= data.size()) break;
-        put(index_at(data[byte], i));
-      }
-      at += (bytes + 1) / 2 * 2;
-    }
+// A way of expanding rows as a trace names it.
+inline std::string NameOf(RleExpandWay way) {
+  switch (way) {
+    case RleExpandWay::kSse2:
+      return "SSE2";
+    case RleExpandWay::kAvx2:
+      return "AVX2";
+    case RleExpandWay::kAvx512:
+      return "AVX-512";
   }
-  return pixels;
+  return "?";
 }
 
 }  // namespace tarvelin::testing

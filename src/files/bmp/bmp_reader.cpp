@@ -11,6 +11,7 @@
 #include "files/bmp/bmp_rle.h"
 #include "files/bmp/bmp_rows.h"
 #include "files/bmp/bmp_two_threads.h"
+#include "files/bmp/fast/bmp_rle_fast.h"
 #include "files/byte_source.h"
 #include "files/reader_messages.h"
 
@@ -86,13 +87,19 @@ bool IsRunLengthEncoded(const BmpHeader& header) {
 
 // Decodes every kind but plain 32 bits, whose bitmap has been planned.
 TBitmap32 DecodePlanned(const BmpPlan& plan, ByteSource& file) {
-  TBitmap32 image(plan.size.width, plan.size.height);
-  if (image.Empty()) return image;
+  const auto [width, height] = plan.size;
+  if (width == 0 || height == 0) return TBitmap32();
   if (IsRunLengthEncoded(plan.header)) {
-    DecodeBmpRle(file, plan.header, plan.palette, image);
-  } else {
-    DecodeBmpRows(file, plan.header, plan.palette, plan.fields, image);
+    // The fast way steps aside where it cannot read the file; the plain one
+    // then reports.
+    if (std::optional<TBitmap32> fast =
+            DecodeBmpRleFast(file, plan.header, plan.palette, width, height)) {
+      return std::move(*fast);
+    }
+    return DecodeBmpRle(file, plan.header, plan.palette, width, height);
   }
+  TBitmap32 image(width, height);
+  DecodeBmpRows(file, plan.header, plan.palette, plan.fields, image);
   return image;
 }
 

@@ -2,242 +2,96 @@
 #include "files/bmp/bmp_rle.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
+#include <cstdint>
+#include <span>
 
 #include "files/bmp/bmp_rle_codes.h"
-#include "files/bmp/bmp_rle_split.h"
-#include "files/bmp/bmp_rle_starts.h"
 #include "files/bmp/bmp_rows.h"
-#include "files/bmp/bmp_two_threads.h"
-#include "image/pixel_stores.h"
 
 namespace tarvelin {
 
 namespace {
 
-// Where the next pixel goes, and every pixel that the codes pass over without
-// writing it made opaque black as they pass it: each pixel of the pen's rows is
-// written once, in the order of the stored rows. Kept wide: deltas and overlong
-// runs may carry the position far past the image, where nothing is written.
-// A row is put together as starts and written to the image with Stores when
-// the pen leaves it.
-//
-// The pen's rows start at first_row; they end at the image's end, or, given a
-// share, before the rows that the other thread claims.
-template <typename Stores>
-class RlePen {
+// Where the next pixel goes, counted in stored rows from the first. Kept wide:
+// deltas and runs past a row's end may carry it far past the image, where
+// nothing is written.
+class RleCursor {
  public:
-  RlePen(const BmpHeader& header, TBitmap32& image, std::int64_t first_row, RleRowShare* share)
-      : header_(header),
-        image_(image),
-        share_(share),
-        end_row_(image.Height()),
-        row_(first_row),
-        line_(image.Width()) {}
+  RleCursor(const BmpHeader& header, TBitmap32& image) : header_(header), image_(image) {}
 
-  bool Done() const { return row_ >= end_row_; }
-  void NextLine() { Move(-x_, 1); }
-  void Move(std::int64_t dx, std::int64_t dy) {
-    if (dy > 0) {
-      const std::int64_t next = row_ + dy;
-      // Entered before the row goes out: entering waits for the stores before
-      // it, and the row's are many. The row stays this pen's, as no claim
-      // takes a row that the owner has reached.
-      if (share_) end_row_ = share_->Enter(next);
-      FinishRow();
-      while (++row_ < std::min(next, end_row_)) {
-        FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
-      }
-      row_ = next;
-      filled_ = 0;
-    }
-    x_ += dx;
-  }
+  bool PastLastRow() const { return row_ >= image_.Height(); }
 
-  // Blackens every pixel of the pen's rows not yet written.
-  void Finish() {
-    FinishRow();
-    if (share_) end_row_ = share_->Close();
-    while (++row_ < end_row_) FillPixels<Stores>(Target(), image_.Width(), kOpaqueBlack);
-  }
-
-  // Puts count pixels: write(at, shown) gives the colours of the shown ones of
-  // them that fall inside the image, from at.
-  template <typename Write>
-  void Put(std::int64_t count, Write write) {
-    if (OnItsPixel()) {
-      const int shown = static_cast<int>(std::min<std::int64_t>(count, image_.Width() - x_));
-      line_.StartEach(x_, shown, write);
-      filled_ = static_cast<int>(x_) + shown;
+  // Puts count pixels, the i-th of them colour_of(i); those past the row's end
+  // are dropped.
+  template <typename ColourOf>
+  void Put(int count, ColourOf colour_of) {
+    if (!PastLastRow()) {
+      TColor32* line = image_.ScanLine(ImageRowOf(header_, image_, row_));
+      for (int i = 0; i < count && x_ + i < image_.Width(); ++i) line[x_ + i] = colour_of(i);
     }
     x_ += count;
   }
 
-  // Puts count pixels of colour c.
-  void PutRun(std::int64_t count, TColor32 c) {
-    if (OnItsPixel()) {
-      line_.Start(x_, c);
-      filled_ = static_cast<int>(std::min<std::int64_t>(x_ + count, image_.Width()));
-    }
-    x_ += count;
+  void EndOfLine() {
+    x_ = 0;
+    ++row_;
   }
 
-  // Puts the runs that the codes (pairs of count and index, or of count and
-  // two RLE4 indices) start with, as long as the row holds each; gives the
-  // bytes of those codes. The code after them, if any, is for Put or the
-  // escapes.
-  std::size_t PutRuns(std::span<const std::uint8_t> codes, const BmpPalette& palette, bool rle4) {
-    if (!OnItsPixel()) return 0;
-    const std::size_t at =
-        rle4 ? line_.PutRuns4(codes, palette, x_) : line_.PutRuns8(codes, palette, x_);
-    filled_ = static_cast<int>(x_);
-    return at;
+  void Delta(int right, int up) {
+    x_ += right;
+    row_ += up;
   }
 
  private:
-  TColor32* Target() { return image_.ScanLine(ImageRowOf(header_, image_, row_)); }
-
-  // Whether the pen is on a pixel of its rows, inside the image; the pixels
-  // before it on the row not yet written are then black.
-  bool OnItsPixel() {
-    if (x_ >= image_.Width() || Done()) return false;
-    BlackenUpTo(x_);
-    return true;
-  }
-
-  // The pixels from the last written one up to x, black.
-  void BlackenUpTo(std::int64_t x) {
-    if (filled_ < x) line_.Start(filled_, kOpaqueBlack);
-  }
-
-  void FinishRow() {
-    if (Done()) return;
-    BlackenUpTo(image_.Width());
-    line_.Expand<Stores>(Target());
-  }
-
   const BmpHeader& header_;
   TBitmap32& image_;
-  RleRowShare* share_;
-  std::int64_t end_row_;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
-  RleStartsRow line_;
-  int filled_ = 0;  // pixels of the row written, from its start
 };
-
-// Decodes the codes from start.offset on into the rows from start.row on, up
-// to the image's end or, given a share, to the rows the other thread claims.
-template <typename Stores>
-void DecodeRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                TBitmap32& image, RleRowStart start, RleRowShare* share) {
-  const bool rle4 = header.encoding == BmpEncoding::kRle4;
-  // An RLE4 byte holds two pixels, the left one in its high nibble.
-  const auto nibble = [](std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
-  // Pixels whose i-th takes the palette colour index_of(i).
-  const auto indexed = [&palette](auto index_of) {
-    return [&palette, index_of](TColor32* at, int shown) {
-      for (int i = 0; i < shown; ++i) at[i] = palette[index_of(i)];
-    };
-  };
-  RlePen<Stores> pen(header, image, start.row, share);
-  RleCodeReader codes(file, start.offset);
-  while (!pen.Done()) {
-    const std::span<const std::uint8_t> ahead = codes.Ahead();
-    if (ahead.size() < 2) break;
-    const std::size_t runs = pen.PutRuns(ahead, palette, rle4);
-    codes.Skip(runs);
-    if (runs > 0) continue;
-    const int count = ahead[0];
-    const std::uint8_t value = ahead[1];
-    codes.Skip(2);
-    if (count > 0) {
-      // A run that the row does not hold.
-      if (rle4) {
-        pen.Put(count, indexed([&](int i) { return nibble(value, i); }));
-      } else {
-        pen.PutRun(count, palette[value]);
-      }
-    } else if (value == kRleEndOfLine) {
-      pen.NextLine();
-      if (share) share->Passed(codes.Offset());
-    } else if (value == kRleEndOfBitmap) {
-      break;
-    } else if (value == kRleDelta) {
-      if (ahead.size() < 4) break;
-      pen.Move(ahead[2], ahead[3]);
-      codes.Skip(2);
-      if (share) share->Passed(codes.Offset());
-    } else {
-      // Absolute mode: value literal pixels, padded to a whole 16-bit word.
-      const std::size_t bytes = rle4 ? (value + 1) / 2 : value;
-      const std::size_t present = std::min(bytes, ahead.size() - 2);
-      const int count_present =
-          static_cast<int>(rle4 ? std::min<std::size_t>(value, present * 2) : present);
-      const std::uint8_t* literal = ahead.data() + 2;
-      if (rle4) {
-        pen.Put(count_present, indexed([&](int i) { return nibble(literal[i / 2], i); }));
-      } else {
-        pen.Put(count_present, indexed([&](int i) { return literal[i]; }));
-      }
-      codes.Skip(RleAbsoluteBytes(value, rle4));
-    }
-  }
-  pen.Finish();
-}
-
-// The rows of a large image on two threads: this one starts with all of them,
-// the other reads ahead through the codes to where the bytes left are as many
-// as this one has before it, claims the rows from there and decodes them. Each
-// thread, done with its rows, claims in the same way what the other has left,
-// as long as there is something: the threads need not run at one speed.
-template <typename Stores>
-void DecodeSharingRows(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                       TBitmap32& image) {
-  const bool rle4 = header.encoding == BmpEncoding::kRle4;
-  RleRowShare first(image.Height());
-  RleRowShare second(image.Height());
-  first.Take({{header.pixel_offset, 0}, image.Height(), file.Size()});
-  // Claims rows of the other's and decodes them, while there are any to claim.
-  const auto decode_claims = [&](ByteSource& source, RleRowShare& own, RleRowShare& other) {
-    for (;;) {
-      std::optional<RleRowStretch> claimed;
-      try {
-        claimed = ClaimRowsAhead(source, rle4, other);
-      } catch (...) {
-        // Codes that cannot be read before a claim are the other thread's to
-        // meet, as it then decodes them.
-        return;
-      }
-      if (!claimed) return;
-      own.Take(*claimed);
-      DecodeRows<Stores>(source, header, palette, image, claimed->start, &own);
-    }
-  };
-  const std::unique_ptr<ByteSource> twin = file.Twin();
-  RunBeside(
-      [&] {
-        DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, &first);
-        decode_claims(file, first, second);
-      },
-      [&] {
-        decode_claims(*twin, second, first);
-        FinishStreamingStores();
-      });
-}
 
 }  // namespace
 
-void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                  TBitmap32& image) {
-  WithPixelStores(4 * image.PixelCount(), [&]<typename Stores>(Stores) {
-    if (DecodeOnTwoThreads(image)) {
-      DecodeSharingRows<Stores>(file, header, palette, image);
+TBitmap32 DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+                       int width, int height) {
+  TBitmap32 image(width, height);
+  image.Clear(kOpaqueBlack);
+  const bool rle4 = header.encoding == BmpEncoding::kRle4;
+  // The i-th pixel's palette index from byte: an RLE4 byte holds two, the
+  // left pixel's in its high nibble.
+  const auto index = [rle4](std::uint8_t byte, int i) {
+    return rle4 ? (i % 2 == 0 ? byte >> 4 : byte & 15) : byte;
+  };
+  RleCursor cursor(header, image);
+  RleCodeReader codes(file, header.pixel_offset);
+  while (!cursor.PastLastRow()) {
+    const std::span<const std::uint8_t> code = codes.Ahead();
+    if (code.size() < 2) break;
+    const int count = code[0];
+    const std::uint8_t value = code[1];
+    if (count > 0) {
+      // Encoded mode: count pixels of one index, or of an RLE4 byte's two in turn.
+      cursor.Put(count, [&](int i) { return palette[index(value, i)]; });
+      codes.Skip(2);
+    } else if (value == kRleEndOfLine) {
+      cursor.EndOfLine();
+      codes.Skip(2);
+    } else if (value == kRleEndOfBitmap) {
+      break;
+    } else if (value == kRleDelta) {
+      if (code.size() < 4) break;
+      cursor.Delta(code[2], code[3]);
+      codes.Skip(4);
     } else {
-      DecodeRows<Stores>(file, header, palette, image, {header.pixel_offset, 0}, nullptr);
+      // Absolute mode: value indices follow, padded to a whole 16-bit word; of
+      // data that ends inside them, the pixels it holds.
+      const std::span<const std::uint8_t> literal = code.subspan(2);
+      const std::size_t held = rle4 ? 2 * literal.size() : literal.size();
+      const int present = static_cast<int>(std::min<std::size_t>(value, held));
+      cursor.Put(present, [&](int i) { return palette[index(literal[rle4 ? i / 2 : i], i)]; });
+      codes.Skip(2 + RleAbsoluteBytes(value, rle4));
     }
-  });
+  }
+  return image;
 }
 
 }  // namespace tarvelin

@@ -8,13 +8,12 @@
 
 namespace tarvelin {
 
-// Decodes the RLE8 or RLE4 pixel data of file into image, which already has the
-// header's size, with the end-of-line, end-of-bitmap and delta escapes. Pixels
-// that the data never writes, and all pixels after data that ends early, are
-// opaque black; runs past the end of a row are dropped. Reads no further than
-// the end-of-bitmap escape. A large image is decoded on two threads, reading
-// file through a twin of it on the second.
-void DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
-                  TBitmap32& image);
+// The RLE8 or RLE4 pixel data of file as a width x height image (both above 0),
+// with the end-of-line, end-of-bitmap and delta escapes. Pixels that the data
+// never writes, and all pixels after data that ends early, are opaque black;
+// runs past the end of a row are dropped. Reads no further than the
+// end-of-bitmap escape. Raises "Stream read error" when the file cannot be read.
+TBitmap32 DecodeBmpRle(ByteSource& file, const BmpHeader& header, const BmpPalette& palette,
+                       int width, int height);
 
 }  // namespace tarvelin

@@ -26,15 +26,16 @@ std::uint64_t StrideOf(std::int64_t width, int bit_count) {
 // Runs decode_row(source, pixel_count, target) over every stored row, giving it
 // as many whole pixels as the file holds of that row, and blackens the rest.
 // The rows come from the file as many at a time as fit a piece; those of a
-// large image's second half through a twin of the file, beside the first.
+// large image's second half on a second thread, through a source of its own.
 template <typename Stores, typename DecodeRow>
 void ForEachRow(ByteSource& file, const BmpHeader& header, TBitmap32& image, DecodeRow decode_row) {
   const std::uint64_t stride = StrideOf(image.Width(), header.bit_count);
   const int rows_at_once =
       static_cast<int>(std::clamp<std::uint64_t>(file.PieceSize() / stride, 1, image.Height()));
-  const std::unique_ptr<ByteSource> twin = DecodeOnTwoThreads(image) ? file.Twin() : nullptr;
-  ForRowHalves(image, [&](int first_row, int end_row, bool beside) {
-    ByteSource& source = beside ? *twin : file;
+  const std::unique_ptr<ByteSource> second_source =
+      DecodeOnTwoThreads(image) ? file.Twin() : nullptr;
+  ForRowHalves(image, [&](int first_row, int end_row, bool second_half) {
+    ByteSource& source = second_half ? *second_source : file;
     for (int first = first_row; first < end_row; first += rows_at_once) {
       const int rows = std::min(rows_at_once, end_row - first);
       const std::span<const std::uint8_t> piece =

@@ -9,15 +9,15 @@
 
 namespace tarvelin {
 
-// Whether image is decoded on two threads, each its own rows: below this size,
-// starting a thread costs more than it saves.
+// Whether the uncompressed rows of image are decoded on two threads, each half
+// of them on one: below this size, starting a thread costs more than it saves.
 inline bool DecodeOnTwoThreads(const TBitmap32& image) {
   return image.PixelCount() >= (std::int64_t{1} << 20) && DefaultJobs() > 1;
 }
 
-// Calls rows(first, end, beside) over the stored rows of image, 0 to its
+// Calls rows(first, end, second_half) over the stored rows of image, 0 to its
 // height: for a large image the first half on this thread and the second half
-// beside it (beside true), its streaming stores finished there.
+// (second_half true) on another, its streaming stores finished there.
 template <typename Rows>
 void ForRowHalves(const TBitmap32& image, Rows rows) {
   const int height = image.Height();

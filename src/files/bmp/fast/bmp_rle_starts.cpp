@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/bmp/bmp_rle_starts.h"
+#include "files/bmp/fast/bmp_rle_starts.h"
 
 #include <array>
 #include <cstring>
@@ -243,6 +243,11 @@ std::vector<RleExpandWay> RleExpandWaysHere() {
   return ways;
 }
 
+RleExpandWay FastestRleExpandWay() {
+  static const RleExpandWay fastest = RleExpandWaysHere().back();
+  return fastest;
+}
+
 RleStartsRow::RleStartsRow(int width) : colours_(width), marks_(width) {}
 
 template <typename Stores>
@@ -255,15 +260,7 @@ void RleStartsRow::Expand(TColor32* target, RleExpandWay way) {
   }
 }
 
-template <typename Stores>
-void RleStartsRow::Expand(TColor32* target) {
-  static const RleExpandWay fastest = RleExpandWaysHere().back();
-  Expand<Stores>(target, fastest);
-}
-
 template void RleStartsRow::Expand<OrdinaryStores>(TColor32*, RleExpandWay);
 template void RleStartsRow::Expand<StreamingStores>(TColor32*, RleExpandWay);
-template void RleStartsRow::Expand<OrdinaryStores>(TColor32*);
-template void RleStartsRow::Expand<StreamingStores>(TColor32*);
 
 }  // namespace tarvelin

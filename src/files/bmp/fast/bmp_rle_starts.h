@@ -9,18 +9,10 @@
 
 #include "colour/colour32.h"
 #include "files/bmp/bmp_palette.h"
+#include "files/bmp/fast/bmp_rle_expand_way.h"
 #include "image/pixel_stores.h"
 
 namespace tarvelin {
-
-// How a row of starts becomes pixels: with SSE2, which every x86-64 processor
-// has, four pixels a step; with AVX2, eight a step from a table; with AVX-512,
-// sixteen a step. Each step waits for the one before (the pixel before it), so
-// wider steps are what makes it faster.
-enum class RleExpandWay { kSse2, kAvx2, kAvx512 };
-
-// Every way this processor runs, kSse2 first and the fastest last.
-std::vector<RleExpandWay> RleExpandWaysHere();
 
 // A row of an RLE image kept as the places where its colours start: every
 // pixel takes the colour of the last start at or before it. Putting a run is
@@ -82,12 +74,9 @@ class RleStartsRow {
   }
 
   // Writes the row's pixels to target with Stores, the way given (one of
-  // RleExpandWaysHere()) or the fastest, and empties the row. Its first pixel
-  // must be a start.
+  // RleExpandWaysHere()), and empties the row. Its first pixel must be a start.
   template <typename Stores>
   void Expand(TColor32* target, RleExpandWay way);
-  template <typename Stores>
-  void Expand(TColor32* target);
 
  private:
   // Puts runs while the row holds each: start(colours, marks, token, x, count,
@@ -121,7 +110,5 @@ class RleStartsRow {
 
 extern template void RleStartsRow::Expand<OrdinaryStores>(TColor32*, RleExpandWay);
 extern template void RleStartsRow::Expand<StreamingStores>(TColor32*, RleExpandWay);
-extern template void RleStartsRow::Expand<OrdinaryStores>(TColor32*);
-extern template void RleStartsRow::Expand<StreamingStores>(TColor32*);
 
 }  // namespace tarvelin
