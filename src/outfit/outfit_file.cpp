@@ -54,8 +54,7 @@ std::vector<OutfitLine> ParseOutfitText(std::string_view text, const std::string
     if (fields.empty()) continue;
     const std::string where = "The outfit \"" + source + "\", line " + std::to_string(number);
     if (fields.size() != 3) {
-      throw Error(where + ", holds " + std::to_string(fields.size()) +
-                  " fields, not the three \"layer tile-id hue\"");
+      throw Error(where + ", does not hold the three fields \"layer tile-id hue\"");
     }
     const std::optional<int> layer = ParseLayer(fields[0]);
     if (!layer) throw Error(where + ", names no layer: \"" + fields[0] + "\"");
