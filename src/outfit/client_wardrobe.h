@@ -14,14 +14,17 @@
 
 namespace tarvelin {
 
+// The tiledata.mul of the client folder. Raises "The client folder "<folder>"
+// holds no tiledata.mul" without one, and what TileData::Read raises.
+TileData ReadClientTileData(const std::string& folder);
+
 // What a client folder holds for dressing a paperdoll: the gump art with the
 // body gumps, tiledata.mul, gump.def and Equipconv.def. The only reader of the
 // gump art in this module.
 class ClientWardrobe {
  public:
   // Reads the folder. Missing .def files leave no remaps. Raises what
-  // ClientBodies::Read raises, "The client folder "<folder>" holds no
-  // tiledata.mul" without one, and what TileData::Read and ReadDefFile raise.
+  // ClientBodies::Read, ReadClientTileData and ReadDefFile raise.
   static ClientWardrobe Read(const std::string& folder);
 
   const std::string& Folder() const { return folder_; }

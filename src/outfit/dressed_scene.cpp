@@ -50,18 +50,20 @@ void ComposeDressedPreview(const ItemScene& scene, const DressedLayers& layers,
   }
 }
 
-std::optional<OutfitWarning> ItemMarginsWarning(const TBitmap32& item) {
+std::optional<OutfitWarning> ItemMarginsWarning(const TBitmap32& item, int offset_x, int offset_y) {
+  if (offset_x == 0 && offset_y == 0) return std::nullopt;
   int top = 0;
   while (top < item.Height() && RowIsClear(item, top)) ++top;
   if (top == item.Height()) return std::nullopt;
   int left = 0;
   while (left < item.Width() && ColumnIsClear(item, left)) ++left;
-  if (top == 0 && left == 0) return std::nullopt;
-  return OutfitWarning{OutfitWarning::Kind::kItemMargins, 0,
-                       "The item has " + std::to_string(top) + " transparent rows at its top and " +
-                           std::to_string(left) +
-                           " columns at its left: the game places a gump by them, so the item "
-                           "moves if they are trimmed or it is drawn without them"};
+  return OutfitWarning{
+      OutfitWarning::Kind::kItemMargins, 0,
+      "The item's file has " + std::to_string(top) + " transparent rows at its top and " +
+          std::to_string(left) + " columns at its left, and is shown moved by " +
+          std::to_string(offset_x) + "," + std::to_string(offset_y) +
+          ": the game places it by those margins alone, so its file as it is lands " +
+          "elsewhere in the game (the export keeps the move in its margins)"};
 }
 
 }  // namespace tarvelin

@@ -20,9 +20,11 @@ void DressScene(ItemScene& scene, int body, const DressedLayers& layers);
 // item when a covering layer hides it), then layers.over on top.
 void ComposeDressedPreview(const ItemScene& scene, const DressedLayers& layers, TBitmap32& picture);
 
-// The warning for an item image whose top rows or left columns are wholly
-// transparent (alpha 0): the game places a gump by those margins. Nothing for
-// an image without them or without an opaque pixel.
-std::optional<OutfitWarning> ItemMarginsWarning(const TBitmap32& item);
+// The warning for an item image moved off its own margins: the game places a
+// gump by its transparent (alpha 0) rows at the top and columns at the left
+// alone, so an item shown at an offset other than 0, 0 lands elsewhere in the
+// game unless the offset goes into its margins (as the export puts it).
+// Nothing at offset 0, 0 or for an image without an opaque pixel.
+std::optional<OutfitWarning> ItemMarginsWarning(const TBitmap32& item, int offset_x, int offset_y);
 
 }  // namespace tarvelin

@@ -19,7 +19,8 @@ struct WornItem {
 
 // A dressed paperdoll: a body choice (0..5) under a skin hue, the worn items,
 // and the layer the artist's item takes, with the tile it stands for when
-// there is one (its animation may put the torso under the arms).
+// there is one (its animation may put the torso under the arms); layer 0 is
+// a paperdoll without the artist's item.
 struct Outfit {
   int body = 0;
   std::int32_t skin_hue = 0;

@@ -46,7 +46,7 @@ OutfitPlan PlanOutfit(const ClientWardrobe& wardrobe, const Outfit& outfit) {
     }
     worn[static_cast<std::size_t>(record->layer)] = DrawnPiece{record->layer, item, *record, {}};
   }
-  const int item_layer = outfit.item_layer;
+  const int item_layer = IsWornLayer(outfit.item_layer) ? outfit.item_layer : 0;
   worn[static_cast<std::size_t>(item_layer)].reset();
 
   std::optional<TileRecord> item_record;

@@ -73,23 +73,27 @@ TEST_F(DressedSceneTest, AHiddenItemIsNotDrawn) {
   EXPECT_EQ(picture.Pixel(testing::kTopX, testing::kTopY), Screen(ProbeWord(22)));
 }
 
-TEST(ItemMarginsWarningTest, CountsTheClearRowsAtTheTopAndColumnsAtTheLeft) {
+TEST(ItemMarginsWarningTest, AMovedItemIsToldOfItsMargins) {
   constexpr TColor32 o = kItemColour, _ = 0;
-  struct Case {
-    TBitmap32 item;
+  const TBitmap32 margins = testing::BitmapOf(3, {_, _, _, _, o, _});
+  const struct {
+    const TBitmap32 item;
+    int x, y;
     std::optional<std::string> text;
+  } cases[] = {
+      {margins, 0, 0, std::nullopt},
+      {testing::BitmapOf(2, {_, _, _, _}), 3, 0, std::nullopt},
+      {margins, -2, 5,
+       "The item's file has 1 transparent rows at its top and 1 columns at its left, and is "
+       "shown moved by -2,5: the game places it by those margins alone, so its file as it is "
+       "lands elsewhere in the game (the export keeps the move in its margins)"},
   };
-  const Case cases[] = {
-      {testing::BitmapOf(3, {o, _, _, _, _, o}), std::nullopt},
-      {testing::BitmapOf(3, {_, _, _, _, o, _}),
-       "The item has 1 transparent rows at its top and 1 columns at its left: the game places a "
-       "gump by them, so the item moves if they are trimmed or it is drawn without them"},
-      {testing::BitmapOf(2, {_, _, _, _}), std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const std::optional<OutfitWarning> warning = ItemMarginsWarning(c.item);
+  for (const auto& c : cases) {
+    const std::optional<OutfitWarning> warning = ItemMarginsWarning(c.item, c.x, c.y);
     EXPECT_EQ(warning.has_value(), c.text.has_value());
-    if (warning && c.text) EXPECT_EQ(warning->text, *c.text);
+    if (warning && c.text) {
+      EXPECT_EQ(warning->text, *c.text);
+    }
   }
 }
 
