@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/bmp/bmp_writer.h"
-#include "outfit/wardrobe_fixture.h"
+#include "support/probe_wardrobe.h"
 #include "support/pixels.h"
 
 namespace tarvelin {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "outfit/dressed_layers.h"
-#include "outfit/wardrobe_fixture.h"
+#include "support/probe_wardrobe.h"
 #include "outfit/worn_layer.h"
 #include "preview/view_geometry.h"
 #include "support/pixels.h"

@@ -3,7 +3,7 @@
 
 #include "outfit/dressed_layers.h"
 #include "outfit/gump_choice.h"
-#include "outfit/wardrobe_fixture.h"
+#include "support/probe_wardrobe.h"
 #include "support/hue_fixture.h"
 
 namespace tarvelin {
