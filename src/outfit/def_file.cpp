@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/file_bytes.h"
+#include "outfit/text_lines.h"
 
 namespace tarvelin {
 
@@ -103,13 +104,8 @@ std::optional<std::string> DefSkips::Warning(const std::string& file) const {
 std::vector<DefLine> ParseDefText(std::string_view text, DefSkips& skips) {
   std::vector<DefLine> lines;
   int number = 0;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    std::string_view line = text.substr(from, end - from);
-    from = end == std::string_view::npos ? text.size() : end + 1;
+  for (const std::string_view line : UncommentedLines(text)) {
     ++number;
-    line = line.substr(0, line.find('#'));
     std::size_t first = 0;
     while (first < line.size() && IsBlank(line[first])) ++first;
     if (first == line.size() || !IsDigit(line[first])) continue;

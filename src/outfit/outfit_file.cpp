@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/file_bytes.h"
+#include "outfit/text_lines.h"
 #include "outfit/tile_data.h"
 
 namespace tarvelin {
@@ -44,13 +45,9 @@ std::vector<OutfitLine> ParseOutfitText(std::string_view text, const std::string
   std::vector<OutfitLine> lines;
   std::array<int, kLastLayer + 1> line_of_layer{};
   int number = 0;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    std::string_view line = text.substr(from, end - from);
-    from = end == std::string_view::npos ? text.size() : end + 1;
+  for (const std::string_view line : UncommentedLines(text)) {
     ++number;
-    const std::vector<std::string> fields = Fields(line.substr(0, line.find('#')));
+    const std::vector<std::string> fields = Fields(line);
     if (fields.empty()) continue;
     const std::string where = "The outfit \"" + source + "\", line " + std::to_string(number);
     if (fields.size() != 3) {
