@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "files/bmp/bmp_writer.h"
-#include "support/probe_wardrobe.h"
 #include "support/pixels.h"
+#include "support/probe_wardrobe.h"
 
 namespace tarvelin {
 namespace {

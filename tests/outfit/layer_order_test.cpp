@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "outfit/dressed_layers.h"
-#include "support/probe_wardrobe.h"
 #include "outfit/worn_layer.h"
 #include "preview/view_geometry.h"
 #include "support/pixels.h"
+#include "support/probe_wardrobe.h"
 
 namespace tarvelin {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "outfit/dressed_layers.h"
 #include "outfit/gump_choice.h"
-#include "support/probe_wardrobe.h"
 #include "support/hue_fixture.h"
+#include "support/probe_wardrobe.h"
 
 namespace tarvelin {
 namespace {
