@@ -36,6 +36,16 @@ constexpr const char* kUsage =
     "                              32-bit BMP, hued as the game does; gump --help tells more\n"
     "  batch ITEM_OR_FOLDER... --out DIR [--format bmp|png] [--jobs N] [--recursive]\n"
     "        [render options]      render many items at once; batch --help tells more\n"
+    "  dress ITEM_FILE OUT_FILE --client DIR [--body 0..5] [--skin-hue N]\n"
+    "        [--layer L | --as TILE] [--wear TILE[:HUE],...] [--outfit FILE]\n"
+    "        [render options]      the preview of the item among the client's clothes,\n"
+    "                              in the game's layer order; dress --help tells more\n"
+    "  wearables --client DIR [--layer L] [--filter TEXT]\n"
+    "                              list the client's wearables as \"tile-id layer\n"
+    "                              animation name\" lines\n"
+    "  item-check --client DIR TILE\n"
+    "                              the gump each body draws for tile TILE, and why;\n"
+    "                              exit status 3 when there are warnings\n"
     "  sheet ITEM_FILE OUT.png --hues HUES_FILE --hue-list 1,33,100-120\n"
     "        [--body 0..3] [--columns C]\n"
     "                              one tile of the item per hue, each labelled\n"
@@ -49,9 +59,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand}, {"hues", HuesCommand},   {"decode", DecodeCommand},
-    {"render", RenderCommand}, {"check", CheckCommand}, {"gump", GumpCommand},
-    {"batch", BatchCommand},   {"sheet", SheetCommand}, {"hue-sheet", HueSheetCommand},
+    {"shades", ShadesCommand}, {"hues", HuesCommand},           {"decode", DecodeCommand},
+    {"render", RenderCommand}, {"check", CheckCommand},         {"gump", GumpCommand},
+    {"batch", BatchCommand},   {"sheet", SheetCommand},         {"hue-sheet", HueSheetCommand},
+    {"dress", DressCommand},   {"wearables", WearablesCommand}, {"item-check", ItemCheckCommand},
 };
 
 }  // namespace

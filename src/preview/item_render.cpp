@@ -7,12 +7,7 @@
 
 namespace tarvelin {
 
-TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
-                        const std::vector<TBitmap32>& bodies) {
-  // The window's steps, in the order a user takes them: choose the client folder
-  // and skin hue, load, tick "Partial hue" with a hue number, move the item, set
-  // the slider, switch the draw mode.
-  ItemScene scene(hues, bodies, kOpaqueBlack);
+void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues) {
   if (options.client) {
     scene.SetBodies(ClientBodies::Read(*options.client).Bitmaps(hues, options.skin_hue));
   }
@@ -25,6 +20,12 @@ TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
   if (options.draw_mode == TDrawMode::dmTransparent) scene.ToggleDrawMode();
   scene.SetGameView(options.game_view);
   scene.SetGameHueRule(options.full_hue ? GameHueRule::kFull : GameHueRule::kPartial);
+}
+
+TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
+                        const std::vector<TBitmap32>& bodies) {
+  ItemScene scene(hues, bodies, kOpaqueBlack);
+  ReachRenderState(scene, options, hues);
 
   if (options.preview) {
     scene.ChooseBody(options.body);

@@ -12,6 +12,8 @@
 
 namespace tarvelin {
 
+class ItemScene;
+
 // An item at a state of the window: the state to reach after loading item_file,
 // and which picture of it to take. Front ends fill it from their arguments or
 // their controls; RenderPicture renders it. tarvelin-cli makes the paths
@@ -43,6 +45,12 @@ struct RenderOptions {
   bool game_view = false;
   bool full_hue = false;
 };
+
+// Takes scene through the window's steps to the state options names, in the
+// order a user takes them: the client folder's bodies under the skin hue, the
+// load, "Partial hue", the offsets, the slider, the draw mode and the game
+// view. hues is the table the hue numbers look up. Raises as RenderPicture.
+void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues);
 
 // The picture the window would save or show after loading options.item_file
 // and reaching the state options names: the 260 x 237 export capture, or with

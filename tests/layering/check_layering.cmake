@@ -7,13 +7,14 @@ set(allowed_image base colour image)
 set(allowed_files base colour image files)
 set(allowed_gumps base colour image gumps)
 set(allowed_preview base colour image files gumps preview)
+set(allowed_outfit base colour image files gumps preview outfit)
 set(allowed_sheet base colour image files gumps preview sheet)
-set(allowed_cli base colour image files gumps preview cli)
+set(allowed_cli base colour image files gumps preview outfit cli)
 # tarvelin-cli links no Qt: only the commands linked into tarvelin-cli-sheets draw text.
 set(cli_sheet_sources sheet_command.cpp hue_sheet_command.cpp)
 set(allowed_cli_sheets ${allowed_cli} sheet)
-set(allowed_app base colour image files gumps preview sheet app)
-set(modules base colour image files gumps preview sheet cli app)
+set(allowed_app base colour image files gumps preview outfit sheet app)
+set(modules base colour image files gumps preview outfit sheet cli app)
 # Qt: none in the core, Qt Gui and Core only (headers found in QT_GUI_DIRS, "|"
 # between them) in these, anything in app.
 set(gui_only_modules sheet cli_sheets)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tarvelin-test-client DIR: a client folder to try the client's bodies with, as no
 // game client may be used here: gumpartLegacyMUL.uop holds the six body gumps,
-// drawn from the built-in bodies (the gargoyles given wings), and hues.mul 16
-// skin hues.
+// drawn from the built-in bodies (the gargoyles given wings), and a handful of
+// wearables cut from them (tiledata.mul), and hues.mul 16 skin hues.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "preview/client_bodies.h"
 #include "support/client_writer.h"
 #include "support/temp_dir.h"
+#include "test_client/demo_wearables.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -105,9 +106,10 @@ int Run(const std::string& dir) {
                                    GumpCompression::kZlibRanked));
   }
   std::filesystem::create_directories(dir);
+  AddDemoWearables(dir, man, woman, entries);
   WriteFile(dir + "/gumpartLegacyMUL.uop", BuildUop(entries).bytes);
   WriteFile(dir + "/hues.mul", SkinHueFile());
-  std::printf("tarvelin-test-client: wrote %s/gumpartLegacyMUL.uop and %s/hues.mul\n", dir.c_str(),
+  std::printf("tarvelin-test-client: wrote gumpartLegacyMUL.uop, tiledata.mul and hues.mul to %s\n",
               dir.c_str());
   return 0;
 }
