@@ -3,6 +3,7 @@
 // body group, the skin hue, the remembered folder and the client's hue file.
 #include "app/features/client_feature.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/features/feature_menus.h"
@@ -99,15 +100,63 @@ TEST_F(ClientFeatureTest, SwitchesBodiesAndKeepsTheGargoylesAndTheGroupConsisten
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+TEST_F(ClientFeatureTest, AnOlderClientsBodiesStandBesideTheBuiltInOnes) {
+  TForm1& f = Start();
+  ClientFeature& feature = AddFeature();
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+    // A gargoyle's tip: its own name (Qt's default) where it can be chosen.
+    QString gargoyle_tip, gargoyle_woman_tip;
+  };
+  for (const Case& c :
+       {Case{"before gargoyles",
+             {0, 1, 2, 3},
+             "Složka klienta nemá gump 666.",
+             "Složka klienta nemá gump 665."},
+        Case{"before elves, one gargoyle", {0, 1, 4}, "Gargoyl", "Složka klienta nemá gump 665."},
+        Case{"every body", {0, 1, 2, 3, 4, 5}, "Gargoyl", "Gargoylka"}}) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir_.File(c.what);
+    WriteBodyClientOf(folder, c.held);
+    ChooseFolder(feature, folder);
+    ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    for (const auto& [action, tip] : {std::pair{feature.mnGargoyle, c.gargoyle_tip},
+                                      std::pair{feature.mnGargoyleWoman, c.gargoyle_woman_tip}}) {
+      EXPECT_EQ(action->toolTip(), tip);
+      EXPECT_EQ(action->isEnabled(), tip == action->text()) << tip;
+    }
+    // Each body of the group: the client's where it has one, else the built-in one.
+    for (int i = 0; i < 4; ++i) {
+      Click(f.grpGump->Button(i));
+      const bool held = std::find(c.held.begin(), c.held.end(), i) != c.held.end();
+      EXPECT_EQ(ShownAt(held ? kClientPoint : kFigurePoint), held ? ClientGrey(i) : BodyGrey(i))
+          << i;
+    }
+    // The gargoyle man chosen, for the next folder to take away.
+    feature.mnGargoyle->trigger();
+  }
+  // A chosen gargoyle that the next folder lacks gives way to the group's body it replaced.
+  ASSERT_TRUE(feature.mnGargoyle->isChecked());
+  const std::string older = dir_.File("older");
+  WriteClientBeforeGargoyles(older);
+  ChooseFolder(feature, older);
+  EXPECT_FALSE(feature.mnGargoyle->isChecked());
+  EXPECT_EQ(f.grpGump->ItemIndex(), 3);
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(3));
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 TEST_F(ClientFeatureTest, AFolderThatDoesNotReadChangesNothing) {
-  WriteBodyClient(client_, kGargoyleWoman);
+  WriteBodyClientOf(client_, {});
   TForm1& f = Start();
   ClientFeature& feature = AddFeature();
   ChooseFolder(feature, client_);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0],
             QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no gump 665."));
+                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
+                                   "14, 15, 666 and 665."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(feature.mnGargoyle->isEnabled());
   EXPECT_FALSE(QSettings().contains("client/folder"));
@@ -176,13 +225,13 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
   EXPECT_TRUE(dialogs_.errors.empty());
 
   // A folder that no longer reads: the built-in bodies, one message, forgotten.
-  WriteBodyClient(client_, kGargoyleMan);
+  WriteBodyClientOf(client_, {});
   again = next_run(folder);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0],
             QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no gump 666. The built-in "
-                                   "bodies are shown instead."));
+                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
+                                   "14, 15, 666 and 665. The built-in bodies are shown instead."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(again->mnGargoyle->isEnabled());
   EXPECT_FALSE(QSettings().contains("client/folder"));

@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kFolderKey = "client/folder";
 constexpr const char* kSkinHueKey = "client/skinHue";
 
+QString MissingGumpTip(int body) {
+  return QString("Složka klienta nemá gump %1.").arg(kBodyGumpIds.at(body));
+}
+
 std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
 QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
@@ -24,6 +28,8 @@ QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str(
 
 ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ClientMenu(form);
+  // The gargoyles' tips say which gump an older client lacks.
+  menu->setToolTipsVisible(true);
   mnChooseClient = menu->addAction("Vybrat složku klienta…");
   mnBuiltInBodies = menu->addAction("Vestavěná těla");
   menu->addSeparator();
@@ -93,15 +99,18 @@ void ClientFeature::UseClient(ClientBodies bodies) {
 }
 
 void ClientFeature::ShowClientBodies() {
+  // Kept aside when first replaced rather than at the start, where the copy
+  // would delay the window; they stand in for the bodies a client lacks.
+  if (built_in_.empty()) built_in_ = form_.Scene().Bitmap32List();
   std::optional<Error> hue_error;
   std::vector<TBitmap32> bodies;
   try {
-    bodies = client_->Bitmaps(form_.Hues(), skin_hue_);
+    bodies = client_->Bitmaps(form_.Hues(), skin_hue_, built_in_);
   } catch (const Error& error) {
     hue_error = error;
     skin_hue_ = 0;
     QSettings().setValue(kSkinHueKey, skin_hue_);
-    bodies = client_->Bitmaps(form_.Hues(), skin_hue_);
+    bodies = client_->Bitmaps(form_.Hues(), skin_hue_, built_in_);
   }
   ShowBodies(std::move(bodies));
   if (hue_error) {
@@ -113,18 +122,9 @@ void ClientFeature::BuiltInBodiesClick() {
   if (!client_) return;
   client_.reset();
   QSettings().remove(kFolderKey);
-  const int gargoyle = gargoyle_;
-  gargoyle_ = -1;
-  UpdateItems();
-  // No bodies kept aside: the built-in ones were never replaced (SetBodies
-  // ignores an empty list).
   form_.Scene().SetBodies(built_in_);
-  if (gargoyle < 0) {
-    form_.grpGumpClick();
-  } else {
-    // The group's body that the gargoyle replaced, chosen through the group.
-    form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
-  }
+  ChooseShownBody();
+  UpdateItems();
 }
 
 void ClientFeature::GargoyleClick(int body, bool checked) {
@@ -144,16 +144,13 @@ void ClientFeature::SkinHueClick() {
       "Barva kůže", "Číslo barvy kůže (0 = žádná):", skin_hue_, 0, kMaxSkinHue);
   if (!hue || !client_) return;
   // Raises before anything changes when the table lacks the hue.
-  std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue);
+  std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue, built_in_);
   skin_hue_ = *hue;
   QSettings().setValue(kSkinHueKey, skin_hue_);
   ShowBodies(std::move(bodies));
 }
 
 void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
-  // Kept aside when first replaced rather than at the start, where the copy
-  // would delay the window.
-  if (built_in_.empty()) built_in_ = form_.Scene().Bitmap32List();
   form_.Scene().SetBodies(std::move(bodies));
   ChooseShownBody();
 }
@@ -161,11 +158,18 @@ void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
 void ClientFeature::ChooseShownBody() {
   if (gargoyle_ < 0) {
     form_.grpGumpClick();
-    return;
+  } else if (HasBody(gargoyle_)) {
+    form_.Scene().ChooseBody(gargoyle_);
+    form_.RepaintAndRefreshZoom();
+  } else {
+    // The gargoyle went with the folder that had it: the group's body it
+    // replaced, chosen through the group.
+    SetGargoyle(-1);
+    form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
   }
-  form_.Scene().ChooseBody(gargoyle_);
-  form_.RepaintAndRefreshZoom();
 }
+
+bool ClientFeature::HasBody(int body) const { return client_ && client_->HasBody(body); }
 
 void ClientFeature::FollowRadioGroup() {
   if (form_.grpGump->ItemIndex() >= 0) SetGargoyle(-1);
@@ -180,10 +184,12 @@ void ClientFeature::SetGargoyle(int body) {
 void ClientFeature::UpdateItems() {
   const bool client = client_.has_value();
   mnBuiltInBodies->setEnabled(client);
-  mnGargoyle->setEnabled(client);
-  mnGargoyleWoman->setEnabled(client);
+  for (const auto& [action, body] :
+       {std::pair{mnGargoyle, kGargoyleMan}, std::pair{mnGargoyleWoman, kGargoyleWoman}}) {
+    action->setEnabled(HasBody(body));
+    action->setToolTip(client && !HasBody(body) ? MissingGumpTip(body) : QString());
+  }
   mnSkinHue->setEnabled(client);
-  if (!client) SetGargoyle(-1);
 }
 
 }  // namespace tarvelin

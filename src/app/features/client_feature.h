@@ -15,8 +15,10 @@ namespace tarvelin {
 // The game client's own bodies, in the menu "Klient": with a client folder
 // chosen, the four bodies of the body radio group are the client's body gumps
 // and the gargoyle man and woman are two more choices, checkable menu items kept
-// consistent with the group; the skin hue recolours them as the game does. The
-// folder and the skin hue are remembered between runs.
+// consistent with the group; the skin hue recolours them as the game does. A
+// body the folder lacks is the built-in one of that choice, and a gargoyle it
+// lacks cannot be chosen, its tip naming the gump. The folder and the skin hue
+// are remembered between runs.
 class ClientFeature : public QObject {
   Q_OBJECT
 
@@ -50,8 +52,10 @@ class ClientFeature : public QObject {
   void ShowClientBodies();
   void ShowBodies(std::vector<TBitmap32> bodies);
   // Draws the chosen body again: the gargoyle chosen, else the group's body
-  // through the group's own handler.
+  // through the group's own handler; a gargoyle that the client folder (if
+  // any) lacks gives way to the group's body it replaced.
   void ChooseShownBody();
+  bool HasBody(int body) const;
   // A body of the radio group was chosen: no gargoyle is.
   void FollowRadioGroup();
   void SetGargoyle(int body);
