@@ -178,7 +178,7 @@ TEST_F(ClientFeatureTest, SkinHueRecoloursTheClientBodiesGreys) {
   EXPECT_EQ(asked.caption, "Barva kůže");
   EXPECT_EQ(asked.value, 0);
   EXPECT_EQ(asked.min, 0);
-  EXPECT_EQ(asked.max, kMaxSkinHue);
+  EXPECT_EQ(asked.max, 3000);  // the hue table's
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0, &hue));
   EXPECT_EQ(ShownAt({1, 0}), GameColour32(kBodyRedWord));
   feature.mnGargoyle->trigger();
@@ -197,6 +197,34 @@ TEST_F(ClientFeatureTest, SkinHueRecoloursTheClientBodiesGreys) {
   dialogs_.integer_answers = {0};
   feature.mnSkinHue->trigger();
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan));
+}
+
+TEST_F(ClientFeatureTest, SkinHueWaitsForAHueTableAndAsksWithinIt) {
+  WriteBodyClient(client_);
+  struct Case {
+    const char* what;
+    bool program_hues, client_hues;
+    int hue_count;  // 0: no table, the item disabled
+  };
+  for (const Case& c :
+       {Case{"no hue table", false, false, 0}, Case{"the client's table", false, true, 16},
+        Case{"the program's table first", true, true, 3000}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(client_ + "/hues.mul");
+    if (c.client_hues) WriteFile(client_ + "/hues.mul", OffsetWordHueFile(708 * 2));
+    std::filesystem::remove(dir_.File("hues.mul"));
+    c.program_hues ? Start() : Start(std::nullopt);
+    ClientFeature& feature = AddFeature();
+    ChooseFolder(feature, client_);
+    ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    EXPECT_EQ(feature.mnSkinHue->isEnabled(), c.hue_count > 0);
+    EXPECT_EQ(feature.mnSkinHue->toolTip(),
+              c.hue_count > 0 ? "Barva kůže…" : "Není načten soubor hues.mul.");
+    if (c.hue_count == 0) continue;
+    feature.mnSkinHue->trigger();
+    ASSERT_FALSE(dialogs_.integers_shown.empty());
+    EXPECT_EQ(dialogs_.integers_shown.back().max, c.hue_count);
+  }
 }
 
 TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage) {

@@ -141,7 +141,8 @@ void ClientFeature::GargoyleClick(int body, bool checked) {
 
 void ClientFeature::SkinHueClick() {
   const std::optional<int> hue = form_.Dialogs().AskInteger(
-      "Barva kůže", "Číslo barvy kůže (0 = žádná):", skin_hue_, 0, kMaxSkinHue);
+      "Barva kůže", "Číslo barvy kůže (0 = žádná):", std::min(skin_hue_, form_.Hues().HueCount()),
+      0, form_.Hues().HueCount());
   if (!hue || !client_) return;
   // Raises before anything changes when the table lacks the hue.
   std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue, built_in_);
@@ -189,7 +190,10 @@ void ClientFeature::UpdateItems() {
     action->setEnabled(HasBody(body));
     action->setToolTip(client && !HasBody(body) ? MissingGumpTip(body) : QString());
   }
-  mnSkinHue->setEnabled(client);
+  // The skin hues are the hue table's: without one there is none to choose.
+  const bool hues = form_.Hues().HuesLoaded();
+  mnSkinHue->setEnabled(client && hues);
+  mnSkinHue->setToolTip(client && !hues ? "Není načten soubor hues.mul." : QString());
 }
 
 }  // namespace tarvelin

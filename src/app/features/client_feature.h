@@ -17,7 +17,8 @@ namespace tarvelin {
 // and the gargoyle man and woman are two more choices, checkable menu items kept
 // consistent with the group; the skin hue recolours them as the game does. A
 // body the folder lacks is the built-in one of that choice, and a gargoyle it
-// lacks cannot be chosen, its tip naming the gump. The folder and the skin hue
+// lacks cannot be chosen, its tip naming the gump. The skin hue is one of the
+// hue table's, and cannot be chosen without one. The folder and the skin hue
 // are remembered between runs.
 class ClientFeature : public QObject {
   Q_OBJECT
