@@ -20,10 +20,12 @@ const QPoint kClientPoint(5, 3), kFigurePoint(50, 60);
 
 class ClientFeatureTest : public WindowTest {
  protected:
-  // The feature on the started window, its start-up done.
+  // The feature on the started window, its start-up done, the remembered
+  // folder read.
   ClientFeature& AddFeature() {
     auto* feature = new ClientFeature(form());  // the window owns it
     Settle();
+    EXPECT_TRUE(QTest::qWaitFor([feature] { return !feature->ReadingRememberedFolder(); }));
     return *feature;
   }
 
@@ -37,6 +39,15 @@ class ClientFeatureTest : public WindowTest {
     return GameColour32(hue ? GameHuedWord(BodyGreyWord(i), *hue) : BodyGreyWord(i));
   }
   TColor32 ShownAt(QPoint p) { return Shown(p.x(), p.y()); }
+
+  // A feature on the started window with folder remembered, whose reading has
+  // begun and not yet been taken up: only its queued start has run.
+  ClientFeature& AddFeatureReading(const std::string& folder) {
+    QSettings().setValue("client/folder", QString::fromStdString(folder));
+    auto* feature = new ClientFeature(form());
+    QCoreApplication::sendPostedEvents(feature, QEvent::MetaCall);
+    return *feature;
+  }
 
   const std::string client_ = dir_.File("client");
 };
@@ -278,6 +289,45 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
             "Skin hue 7 needs the hue file hues.mul, which is not loaded. The bodies are shown "
             "without it.");
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+}
+
+TEST_F(ClientFeatureTest, TheWindowShowsTheBuiltInBodiesWhileTheRememberedFolderIsRead) {
+  WriteBodyClient(client_);
+  Start();
+  ClientFeature& feature = AddFeatureReading(client_);
+  EXPECT_TRUE(feature.ReadingRememberedFolder());
+  // Read without a pump, which could take the folder up.
+  EXPECT_EQ(Opaque(form().Image->DisplayedPicture().Pixel(kFigurePoint.x(), kFigurePoint.y())),
+            BodyGrey(0));
+  EXPECT_FALSE(feature.mnGargoyle->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !feature.ReadingRememberedFolder(); }));
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+  EXPECT_TRUE(feature.mnGargoyle->isEnabled());
+
+  // A window closed during the read waits for it and takes nothing up.
+  Start();
+  AddFeatureReading(client_);
+  form_.reset();
+  Settle();
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(ClientFeatureTest, AFolderChosenDuringTheRememberedOnesReadStays) {
+  WriteBodyClient(client_);
+  const std::string remembered = dir_.File("remembered");
+  for (const bool remembered_reads : {true, false}) {
+    SCOPED_TRACE(remembered_reads);
+    // Without gargoyles, to tell it from the chosen folder.
+    remembered_reads ? WriteClientBeforeGargoyles(remembered) : WriteBodyClientOf(remembered, {});
+    Start();
+    ClientFeature& feature = AddFeatureReading(remembered);
+    ChooseFolder(feature, client_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !feature.ReadingRememberedFolder(); }));
+    EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    EXPECT_TRUE(feature.mnGargoyle->isEnabled());
+    EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+    EXPECT_EQ(QSettings().value("client/folder").toString(), QString::fromStdString(client_));
+  }
 }
 
 TEST_F(ClientFeatureTest, UsesTheClientsHueFileWhenNoneSitsBesideTheProgram) {

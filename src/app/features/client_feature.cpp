@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
+#include <exception>
+#include <system_error>
 #include <utility>
 
 #include "app/features/feature_menus.h"
@@ -60,17 +62,45 @@ ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
       this, [this] { form_.Runner().Run([this] { Restore(); }); }, Qt::QueuedConnection);
 }
 
+ClientFeature::~ClientFeature() = default;
+
 void ClientFeature::Restore() {
   const QSettings settings;
   skin_hue_ = std::clamp(settings.value(kSkinHueKey, 0).toInt(), 0, kMaxSkinHue);
   const QString folder = settings.value(kFolderKey).toString();
   if (folder.isEmpty()) return;
-  std::optional<ClientBodies> bodies;
+  remembered_state_ = RememberedState::kReading;
+  // Touches nothing of Qt but the post, which hands the result to the window's
+  // thread however the read ends.
+  const auto read = [this, name = FileNameOf(folder)] {
+    try {
+      remembered_ = ClientBodies::Read(name);
+    } catch (...) {
+      remembered_error_ = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { form_.Runner().Run([this] { TakeRemembered(); }); }, Qt::QueuedConnection);
+  };
   try {
-    bodies = ClientBodies::Read(FileNameOf(folder));
-  } catch (const Error& error) {
+    reading_ = std::make_unique<BackgroundTask>(read);
+  } catch (const std::system_error&) {
+    read();  // No thread to be had: read here, taken up all the same.
+  }
+}
+
+void ClientFeature::TakeRemembered() {
+  // The read posted this as its last step: its thread ends at once.
+  reading_.reset();
+  const RememberedState state = std::exchange(remembered_state_, RememberedState::kNone);
+  std::optional<ClientBodies> bodies = std::exchange(remembered_, std::nullopt);
+  const std::exception_ptr error = std::exchange(remembered_error_, nullptr);
+  // A folder chosen meanwhile stays, and a remembered one that failed is moot.
+  if (state == RememberedState::kOvertaken) return;
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const Error& read_error) {
     QSettings().remove(kFolderKey);
-    throw Error(FormatErrorMessage(error.what()) + " The built-in bodies are shown instead.");
+    throw Error(FormatErrorMessage(read_error.what()) + " The built-in bodies are shown instead.");
   }
   UseClient(std::move(*bodies));
 }
@@ -84,6 +114,9 @@ void ClientFeature::ChooseClientClick() {
 }
 
 void ClientFeature::UseClient(ClientBodies bodies) {
+  if (remembered_state_ == RememberedState::kReading) {
+    remembered_state_ = RememberedState::kOvertaken;
+  }
   HueTable& hues = form_.Hues();
   if (!hues.HuesLoaded()) {
     if (const auto client_hues = FindClientFile(bodies.Folder(), "hues.mul")) {
