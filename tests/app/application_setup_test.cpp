@@ -48,6 +48,8 @@ TEST(ApplicationSetupTest, QtsOwnDialogsSpeakCzechWithStornoAndOk) {
                 QCoreApplication::translate("QFileDialog",
                                             "%1 already exists.\nDo you want to replace it?"),
                 "Soubor %1 již existuje.\nChcete jej nahradit?"},
+           Case{"file dialog's folder type",
+                QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Složka"},
        }) {
     EXPECT_EQ(c.shown, c.czech) << c.what;
   }

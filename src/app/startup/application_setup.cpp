@@ -21,31 +21,43 @@ constexpr char kCompatibleFontFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 // 8 points at 96 pixels per inch.
 constexpr int kFontPixelSize = 11;
 
-// The button that the program's own dialogs call "Storno", as Czech Windows
-// does, where Qt's Czech texts say "Zrušit".
-class CancelAsStorno : public QTranslator {
+// Qt's Czech texts, mended twice: the Cancel button is "Storno", as the
+// program's own dialogs and Czech Windows call it, where the catalog says
+// "Zrušit"; and the file dialogs' file types, which Qt 6 asks for under
+// QAbstractFileIconProvider, are looked up where the catalog keeps them, under
+// QFileDialog.
+class CzechQtTexts : public QTranslator {
  public:
-  using QTranslator::QTranslator;
-  QString translate(const char* context, const char* source_text, const char* /*disambiguation*/,
-                    int /*n*/) const override {
+  explicit CzechQtTexts(QObject* parent) : QTranslator(parent) {
+    (void)catalog_.load(QLocale(QLocale::Czech), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  }
+
+  bool isEmpty() const override { return catalog_.isEmpty(); }
+
+  QString translate(const char* context, const char* source_text, const char* disambiguation,
+                    int n) const override {
     if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(source_text, "Cancel") == 0) {
       return QStringLiteral("Storno");
     }
-    return QString();
+    if (qstrcmp(context, "QAbstractFileIconProvider") == 0) context = "QFileDialog";
+    return catalog_.translate(context, source_text, disambiguation, n);
   }
+
+ private:
+  QTranslator catalog_;
 };
 
-// Qt's own texts (the file and input dialogs, the edit menus) in Czech, as the
-// window is; without Qt's translations installed they stay in English. The
-// window's own texts are not translated: none of them goes through tr().
+// Qt's own texts in Czech, as the window is; without Qt's translations
+// installed they all stay in English. The window's own texts are not
+// translated: none of them goes through tr().
 void InstallCzechQtTexts(QApplication& application) {
-  auto* qt_texts = new QTranslator(&application);
-  if (qt_texts->load(QLocale(QLocale::Czech), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qt_texts);
+  auto* texts = new CzechQtTexts(&application);
+  if (texts->isEmpty()) {
+    delete texts;
+    return;
   }
-  // Installed last, so asked first.
-  QCoreApplication::installTranslator(new CancelAsStorno(&application));
+  QCoreApplication::installTranslator(texts);
 }
 
 QFont WindowFont() {
