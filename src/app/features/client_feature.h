@@ -28,8 +28,9 @@ class ClientFeature : public QObject {
 
  public:
   // Adds the menu to form, and once the window has read its hue table (the
-  // event is queued after the window's start-up), takes up the remembered
-  // folder and skin hue. form must outlive the feature.
+  // event is queued after the window's start-up), takes up the remembered skin
+  // hue and starts reading the remembered folder, whose bodies replace the
+  // built-in ones when it has been read. form must outlive the feature.
   explicit ClientFeature(TForm1& form);
   // Waits for the remembered folder's read, when it is still going.
   ~ClientFeature() override;
