@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "preview/client_bodies.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -29,16 +30,34 @@ std::optional<GameHue> SkinHue(const HueTable& hues, std::int32_t skin_hue) {
 
 ClientBodies ClientBodies::Read(const std::string& folder) {
   const GumpArt art = GumpArt::OpenFolder(folder);
-  std::vector<GumpWords> gumps;
-  for (const std::int32_t id : kBodyGumpIds) gumps.push_back(art.ReadGumpWords(id));
-  return ClientBodies(folder, std::move(gumps));
+  std::vector<std::optional<GumpWords>> gumps;
+  for (const std::int32_t id : kBodyGumpIds) {
+    gumps.push_back(art.HasGump(id) ? std::optional(art.ReadGumpWords(id)) : std::nullopt);
+  }
+  if (std::none_of(gumps.begin(), gumps.end(), [](const auto& gump) { return gump.has_value(); })) {
+    throw Error("The gump art file \"" + art.ArtPath() +
+                "\" holds no body gump: none of 12, 13, 14, 15, 666 and 665");
+  }
+  return ClientBodies(folder, art.ArtPath(), std::move(gumps));
 }
 
-std::vector<TBitmap32> ClientBodies::Bitmaps(const HueTable& hues, std::int32_t skin_hue) const {
+void ClientBodies::RequireBody(int body) const {
+  if (!HasBody(body)) {
+    throw Error("The gump art file \"" + art_file_ + "\" holds no gump " +
+                std::to_string(kBodyGumpIds.at(body)));
+  }
+}
+
+std::vector<TBitmap32> ClientBodies::Bitmaps(const HueTable& hues, std::int32_t skin_hue,
+                                             const std::vector<TBitmap32>& built_in) const {
   const std::optional<GameHue> hue = SkinHue(hues, skin_hue);
   std::vector<TBitmap32> bodies;
-  for (const GumpWords& gump : gumps_) {
-    TBitmap32 body = GumpBitmap(gump, hue ? &*hue : nullptr);
+  for (std::size_t i = 0; i < gumps_.size(); ++i) {
+    if (!gumps_[i]) {
+      bodies.push_back(i < built_in.size() ? built_in[i] : TBitmap32());
+      continue;
+    }
+    TBitmap32 body = GumpBitmap(*gumps_[i], hue ? &*hue : nullptr);
     // A transparent pixel is the word 0, so this leaves it opaque black.
     MakeOpaque(body);
     bodies.push_back(std::move(body));

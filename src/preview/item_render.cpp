@@ -9,7 +9,10 @@ namespace tarvelin {
 
 void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues) {
   if (options.client) {
-    scene.SetBodies(ClientBodies::Read(*options.client).Bitmaps(hues, options.skin_hue));
+    const ClientBodies client = ClientBodies::Read(*options.client);
+    // Asked for by its number: no built-in body stands in for it.
+    client.RequireBody(options.body);
+    scene.SetBodies(client.Bitmaps(hues, options.skin_hue, bodies));
   }
   scene.LoadItem(options.item_file);
   if (options.hue_number) scene.ApplyHueChange(*options.hue_number);

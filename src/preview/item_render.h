@@ -63,7 +63,8 @@ void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueT
 // Every pixel is opaque, except with options.alpha: the export over transparent
 // then, as CaptureExportOverTransparent gives it. Raises Error with the
 // reader's message when the item file or client folder cannot be read, and
-// ClientBodies' errors for a missing body gump or a skin hue the table lacks.
+// ClientBodies' errors for a client folder that lacks options.body or a skin
+// hue the table lacks.
 TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
                         const std::vector<TBitmap32>& bodies);
 

@@ -3,6 +3,7 @@
 // body group, the skin hue, the remembered folder and the client's hue file.
 #include "app/features/client_feature.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/features/feature_menus.h"
@@ -19,10 +20,12 @@ const QPoint kClientPoint(5, 3), kFigurePoint(50, 60);
 
 class ClientFeatureTest : public WindowTest {
  protected:
-  // The feature on the started window, its start-up done.
+  // The feature on the started window, its start-up done, the remembered
+  // folder read.
   ClientFeature& AddFeature() {
     auto* feature = new ClientFeature(form());  // the window owns it
     Settle();
+    EXPECT_TRUE(QTest::qWaitFor([feature] { return !feature->ReadingRememberedFolder(); }));
     return *feature;
   }
 
@@ -36,6 +39,15 @@ class ClientFeatureTest : public WindowTest {
     return GameColour32(hue ? GameHuedWord(BodyGreyWord(i), *hue) : BodyGreyWord(i));
   }
   TColor32 ShownAt(QPoint p) { return Shown(p.x(), p.y()); }
+
+  // A feature on the started window with folder remembered, whose reading has
+  // begun and not yet been taken up: only its queued start has run.
+  ClientFeature& AddFeatureReading(const std::string& folder) {
+    QSettings().setValue("client/folder", QString::fromStdString(folder));
+    auto* feature = new ClientFeature(form());
+    QCoreApplication::sendPostedEvents(feature, QEvent::MetaCall);
+    return *feature;
+  }
 
   const std::string client_ = dir_.File("client");
 };
@@ -99,15 +111,63 @@ TEST_F(ClientFeatureTest, SwitchesBodiesAndKeepsTheGargoylesAndTheGroupConsisten
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+TEST_F(ClientFeatureTest, AnOlderClientsBodiesStandBesideTheBuiltInOnes) {
+  TForm1& f = Start();
+  ClientFeature& feature = AddFeature();
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+    // A gargoyle's tip: its own name (Qt's default) where it can be chosen.
+    QString gargoyle_tip, gargoyle_woman_tip;
+  };
+  for (const Case& c :
+       {Case{"before gargoyles",
+             {0, 1, 2, 3},
+             "Složka klienta nemá gump 666.",
+             "Složka klienta nemá gump 665."},
+        Case{"before elves, one gargoyle", {0, 1, 4}, "Gargoyl", "Složka klienta nemá gump 665."},
+        Case{"every body", {0, 1, 2, 3, 4, 5}, "Gargoyl", "Gargoylka"}}) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir_.File(c.what);
+    WriteBodyClientOf(folder, c.held);
+    ChooseFolder(feature, folder);
+    ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    for (const auto& [action, tip] : {std::pair{feature.mnGargoyle, c.gargoyle_tip},
+                                      std::pair{feature.mnGargoyleWoman, c.gargoyle_woman_tip}}) {
+      EXPECT_EQ(action->toolTip(), tip);
+      EXPECT_EQ(action->isEnabled(), tip == action->text()) << tip;
+    }
+    // Each body of the group: the client's where it has one, else the built-in one.
+    for (int i = 0; i < 4; ++i) {
+      Click(f.grpGump->Button(i));
+      const bool held = std::find(c.held.begin(), c.held.end(), i) != c.held.end();
+      EXPECT_EQ(ShownAt(held ? kClientPoint : kFigurePoint), held ? ClientGrey(i) : BodyGrey(i))
+          << i;
+    }
+    // The gargoyle man chosen, for the next folder to take away.
+    feature.mnGargoyle->trigger();
+  }
+  // A chosen gargoyle that the next folder lacks gives way to the group's body it replaced.
+  ASSERT_TRUE(feature.mnGargoyle->isChecked());
+  const std::string older = dir_.File("older");
+  WriteClientBeforeGargoyles(older);
+  ChooseFolder(feature, older);
+  EXPECT_FALSE(feature.mnGargoyle->isChecked());
+  EXPECT_EQ(f.grpGump->ItemIndex(), 3);
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(3));
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 TEST_F(ClientFeatureTest, AFolderThatDoesNotReadChangesNothing) {
-  WriteBodyClient(client_, kGargoyleWoman);
+  WriteBodyClientOf(client_, {});
   TForm1& f = Start();
   ClientFeature& feature = AddFeature();
   ChooseFolder(feature, client_);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0],
             QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no gump 665."));
+                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
+                                   "14, 15, 666 and 665."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(feature.mnGargoyle->isEnabled());
   EXPECT_FALSE(QSettings().contains("client/folder"));
@@ -129,7 +189,7 @@ TEST_F(ClientFeatureTest, SkinHueRecoloursTheClientBodiesGreys) {
   EXPECT_EQ(asked.caption, "Barva kůže");
   EXPECT_EQ(asked.value, 0);
   EXPECT_EQ(asked.min, 0);
-  EXPECT_EQ(asked.max, kMaxSkinHue);
+  EXPECT_EQ(asked.max, 3000);  // the hue table's
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0, &hue));
   EXPECT_EQ(ShownAt({1, 0}), GameColour32(kBodyRedWord));
   feature.mnGargoyle->trigger();
@@ -148,6 +208,34 @@ TEST_F(ClientFeatureTest, SkinHueRecoloursTheClientBodiesGreys) {
   dialogs_.integer_answers = {0};
   feature.mnSkinHue->trigger();
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(kGargoyleMan));
+}
+
+TEST_F(ClientFeatureTest, SkinHueWaitsForAHueTableAndAsksWithinIt) {
+  WriteBodyClient(client_);
+  struct Case {
+    const char* what;
+    bool program_hues, client_hues;
+    int hue_count;  // 0: no table, the item disabled
+  };
+  for (const Case& c :
+       {Case{"no hue table", false, false, 0}, Case{"the client's table", false, true, 16},
+        Case{"the program's table first", true, true, 3000}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(client_ + "/hues.mul");
+    if (c.client_hues) WriteFile(client_ + "/hues.mul", OffsetWordHueFile(708 * 2));
+    std::filesystem::remove(dir_.File("hues.mul"));
+    c.program_hues ? Start() : Start(std::nullopt);
+    ClientFeature& feature = AddFeature();
+    ChooseFolder(feature, client_);
+    ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    EXPECT_EQ(feature.mnSkinHue->isEnabled(), c.hue_count > 0);
+    EXPECT_EQ(feature.mnSkinHue->toolTip(),
+              c.hue_count > 0 ? "Barva kůže…" : "Není načten soubor hues.mul.");
+    if (c.hue_count == 0) continue;
+    feature.mnSkinHue->trigger();
+    ASSERT_FALSE(dialogs_.integers_shown.empty());
+    EXPECT_EQ(dialogs_.integers_shown.back().max, c.hue_count);
+  }
 }
 
 TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage) {
@@ -176,13 +264,13 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
   EXPECT_TRUE(dialogs_.errors.empty());
 
   // A folder that no longer reads: the built-in bodies, one message, forgotten.
-  WriteBodyClient(client_, kGargoyleMan);
+  WriteBodyClientOf(client_, {});
   again = next_run(folder);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_EQ(dialogs_.errors[0],
             QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no gump 666. The built-in "
-                                   "bodies are shown instead."));
+                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
+                                   "14, 15, 666 and 665. The built-in bodies are shown instead."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(again->mnGargoyle->isEnabled());
   EXPECT_FALSE(QSettings().contains("client/folder"));
@@ -201,6 +289,45 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
             "Skin hue 7 needs the hue file hues.mul, which is not loaded. The bodies are shown "
             "without it.");
   EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+}
+
+TEST_F(ClientFeatureTest, TheWindowShowsTheBuiltInBodiesWhileTheRememberedFolderIsRead) {
+  WriteBodyClient(client_);
+  Start();
+  ClientFeature& feature = AddFeatureReading(client_);
+  EXPECT_TRUE(feature.ReadingRememberedFolder());
+  // Read without a pump, which could take the folder up.
+  EXPECT_EQ(Opaque(form().Image->DisplayedPicture().Pixel(kFigurePoint.x(), kFigurePoint.y())),
+            BodyGrey(0));
+  EXPECT_FALSE(feature.mnGargoyle->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !feature.ReadingRememberedFolder(); }));
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+  EXPECT_TRUE(feature.mnGargoyle->isEnabled());
+
+  // A window closed during the read waits for it and takes nothing up.
+  Start();
+  AddFeatureReading(client_);
+  form_.reset();
+  Settle();
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(ClientFeatureTest, AFolderChosenDuringTheRememberedOnesReadStays) {
+  WriteBodyClient(client_);
+  const std::string remembered = dir_.File("remembered");
+  for (const bool remembered_reads : {true, false}) {
+    SCOPED_TRACE(remembered_reads);
+    // Without gargoyles, to tell it from the chosen folder.
+    remembered_reads ? WriteClientBeforeGargoyles(remembered) : WriteBodyClientOf(remembered, {});
+    Start();
+    ClientFeature& feature = AddFeatureReading(remembered);
+    ChooseFolder(feature, client_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !feature.ReadingRememberedFolder(); }));
+    EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+    EXPECT_TRUE(feature.mnGargoyle->isEnabled());
+    EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+    EXPECT_EQ(QSettings().value("client/folder").toString(), QString::fromStdString(client_));
+  }
 }
 
 TEST_F(ClientFeatureTest, UsesTheClientsHueFileWhenNoneSitsBesideTheProgram) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "files/stored_body_images.h"
 #include "colour/colour_word.h"
@@ -389,7 +390,7 @@ TEST_F(RenderCommandTest, ReportsAClientFolderWithoutBodiesOrTheSkinHue) {
   };
   const Case cases[] = {
       {{"--client", none}, "Cannot open folder \"" + none + "\". No such file or directory."},
-      {{"--client", client},
+      {{"--client", client, "--body", "5"},
        "The gump art file \"" + client + "/gumpartLegacyMUL.uop\" holds no gump 665."},
       {{"--client", client, "--skin-hue", "2"},
        "Cannot open file \"" + client + "/hues.mul\". No such file or directory."},
@@ -402,11 +403,35 @@ TEST_F(RenderCommandTest, ReportsAClientFolderWithoutBodiesOrTheSkinHue) {
     EXPECT_EQ(run.err, c.message + "\n");
     EXPECT_FALSE(OutputExists());
   }
+  // A body the folder lacks, asked for by its number, is not stood in for.
+  const std::string uop = client + "/gumpartLegacyMUL.uop";
+  for (const auto& [held, body, message] :
+       {std::tuple{std::vector<int>{0, 1, 2, 3}, "4", uop + "\" holds no gump 666."},
+        std::tuple{std::vector<int>{0, 1}, "2", uop + "\" holds no gump 14."},
+        std::tuple{std::vector<int>{}, "0",
+                   uop + "\" holds no body gump: none of 12, 13, 14, 15, 666 and 665."}}) {
+    SCOPED_TRACE(body);
+    testing::WriteBodyClientOf(client, held);
+    const CliRun run = Render({"--preview", "--client", client, "--body", body});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "The gump art file \"" + message + "\n");
+    EXPECT_FALSE(OutputExists());
+  }
   testing::WriteBodyClient(client);
   testing::WriteFile(client + "/hues.mul", testing::OffsetWordHueFile(708));
   const CliRun run = Render({"--preview", "--client", client, "--skin-hue", "9"});
   EXPECT_EQ(run.err, "Skin hue 9 is not in the hue file; it holds 8 hues.\n");
   EXPECT_FALSE(OutputExists());
+}
+
+TEST_F(RenderCommandTest, PreviewOverTheBodiesAClientBeforeGargoylesHolds) {
+  const std::string client = dir_.File("client");
+  testing::WriteClientBeforeGargoyles(client);
+  for (const char* body : {"0", "3"}) {
+    SCOPED_TRACE(body);
+    const TBitmap32 preview = Rendered({"--preview", "--client", client, "--body", body});
+    EXPECT_EQ(preview.Pixel(5, 3), GameColour32(testing::BodyGreyWord(std::stoi(body))));
+  }
 }
 
 TEST(RenderHelpTest, PrintsTheUsageOnRequest) {

@@ -35,18 +35,31 @@ inline GumpWords BodyGump(int i) {
   return Words(width, height, std::move(words));
 }
 
-// Writes gumpartLegacyMUL.uop with the six bodies under their gump ids into
-// folder, creating it; leaves out the body of choice `missing` when it names one.
-inline void WriteBodyClient(const std::string& folder, int missing = -1) {
+// Writes gumpartLegacyMUL.uop with the bodies of the given choices under their
+// gump ids into folder, creating it, with gump 50 (no body) beside them.
+inline void WriteBodyClientOf(const std::string& folder, const std::vector<int>& bodies) {
   std::filesystem::create_directories(folder);
-  std::vector<UopEntry> entries;
-  for (int i = 0; i < kClientBodyCount; ++i) {
-    if (i != missing) {
-      entries.push_back(UopGumpEntry(kBodyGumpIds[i], BodyGump(i), GumpCompression::kZlibRanked));
-    }
+  std::vector<UopEntry> entries = {
+      UopGumpEntry(50, Words(1, 1, {kBodyRedWord}), GumpCompression::kZlibRanked)};
+  for (const int i : bodies) {
+    entries.push_back(UopGumpEntry(kBodyGumpIds[i], BodyGump(i), GumpCompression::kZlibRanked));
   }
   WriteFile((std::filesystem::path(folder) / "gumpartLegacyMUL.uop").string(),
             BuildUop(entries).bytes);
+}
+
+// The six bodies, but the body of choice `missing` when it names one.
+inline void WriteBodyClient(const std::string& folder, int missing = -1) {
+  std::vector<int> bodies;
+  for (int i = 0; i < kClientBodyCount; ++i) {
+    if (i != missing) bodies.push_back(i);
+  }
+  WriteBodyClientOf(folder, bodies);
+}
+
+// An older client: the four bodies of the group, no gargoyles.
+inline void WriteClientBeforeGargoyles(const std::string& folder) {
+  WriteBodyClientOf(folder, {0, 1, 2, 3});
 }
 
 }  // namespace tarvelin::testing

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
+#include <exception>
+#include <system_error>
 #include <utility>
 
 #include "app/features/feature_menus.h"
@@ -17,6 +19,10 @@ namespace {
 constexpr const char* kFolderKey = "client/folder";
 constexpr const char* kSkinHueKey = "client/skinHue";
 
+QString MissingGumpTip(int body) {
+  return QString("Složka klienta nemá gump %1.").arg(kBodyGumpIds.at(body));
+}
+
 std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
 QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
@@ -24,6 +30,8 @@ QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str(
 
 ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ClientMenu(form);
+  // The gargoyles' tips say which gump an older client lacks.
+  menu->setToolTipsVisible(true);
   mnChooseClient = menu->addAction("Vybrat složku klienta…");
   mnBuiltInBodies = menu->addAction("Vestavěná těla");
   menu->addSeparator();
@@ -54,17 +62,45 @@ ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
       this, [this] { form_.Runner().Run([this] { Restore(); }); }, Qt::QueuedConnection);
 }
 
+ClientFeature::~ClientFeature() = default;
+
 void ClientFeature::Restore() {
   const QSettings settings;
   skin_hue_ = std::clamp(settings.value(kSkinHueKey, 0).toInt(), 0, kMaxSkinHue);
   const QString folder = settings.value(kFolderKey).toString();
   if (folder.isEmpty()) return;
-  std::optional<ClientBodies> bodies;
+  remembered_state_ = RememberedState::kReading;
+  // Touches nothing of Qt but the post, which hands the result to the window's
+  // thread however the read ends.
+  const auto read = [this, name = FileNameOf(folder)] {
+    try {
+      remembered_ = ClientBodies::Read(name);
+    } catch (...) {
+      remembered_error_ = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { form_.Runner().Run([this] { TakeRemembered(); }); }, Qt::QueuedConnection);
+  };
   try {
-    bodies = ClientBodies::Read(FileNameOf(folder));
-  } catch (const Error& error) {
+    reading_ = std::make_unique<BackgroundTask>(read);
+  } catch (const std::system_error&) {
+    read();  // No thread to be had: read here, taken up all the same.
+  }
+}
+
+void ClientFeature::TakeRemembered() {
+  // The read posted this as its last step: its thread ends at once.
+  reading_.reset();
+  const RememberedState state = std::exchange(remembered_state_, RememberedState::kNone);
+  std::optional<ClientBodies> bodies = std::exchange(remembered_, std::nullopt);
+  const std::exception_ptr error = std::exchange(remembered_error_, nullptr);
+  // A folder chosen meanwhile stays, and a remembered one that failed is moot.
+  if (state == RememberedState::kOvertaken) return;
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const Error& read_error) {
     QSettings().remove(kFolderKey);
-    throw Error(FormatErrorMessage(error.what()) + " The built-in bodies are shown instead.");
+    throw Error(FormatErrorMessage(read_error.what()) + " The built-in bodies are shown instead.");
   }
   UseClient(std::move(*bodies));
 }
@@ -78,6 +114,9 @@ void ClientFeature::ChooseClientClick() {
 }
 
 void ClientFeature::UseClient(ClientBodies bodies) {
+  if (remembered_state_ == RememberedState::kReading) {
+    remembered_state_ = RememberedState::kOvertaken;
+  }
   HueTable& hues = form_.Hues();
   if (!hues.HuesLoaded()) {
     if (const auto client_hues = FindClientFile(bodies.Folder(), "hues.mul")) {
@@ -93,15 +132,18 @@ void ClientFeature::UseClient(ClientBodies bodies) {
 }
 
 void ClientFeature::ShowClientBodies() {
+  // Kept aside when first replaced rather than at the start, where the copy
+  // would delay the window; they stand in for the bodies a client lacks.
+  if (built_in_.empty()) built_in_ = form_.Scene().Bitmap32List();
   std::optional<Error> hue_error;
   std::vector<TBitmap32> bodies;
   try {
-    bodies = client_->Bitmaps(form_.Hues(), skin_hue_);
+    bodies = client_->Bitmaps(form_.Hues(), skin_hue_, built_in_);
   } catch (const Error& error) {
     hue_error = error;
     skin_hue_ = 0;
     QSettings().setValue(kSkinHueKey, skin_hue_);
-    bodies = client_->Bitmaps(form_.Hues(), skin_hue_);
+    bodies = client_->Bitmaps(form_.Hues(), skin_hue_, built_in_);
   }
   ShowBodies(std::move(bodies));
   if (hue_error) {
@@ -113,18 +155,9 @@ void ClientFeature::BuiltInBodiesClick() {
   if (!client_) return;
   client_.reset();
   QSettings().remove(kFolderKey);
-  const int gargoyle = gargoyle_;
-  gargoyle_ = -1;
-  UpdateItems();
-  // No bodies kept aside: the built-in ones were never replaced (SetBodies
-  // ignores an empty list).
   form_.Scene().SetBodies(built_in_);
-  if (gargoyle < 0) {
-    form_.grpGumpClick();
-  } else {
-    // The group's body that the gargoyle replaced, chosen through the group.
-    form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
-  }
+  ChooseShownBody();
+  UpdateItems();
 }
 
 void ClientFeature::GargoyleClick(int body, bool checked) {
@@ -141,19 +174,17 @@ void ClientFeature::GargoyleClick(int body, bool checked) {
 
 void ClientFeature::SkinHueClick() {
   const std::optional<int> hue = form_.Dialogs().AskInteger(
-      "Barva kůže", "Číslo barvy kůže (0 = žádná):", skin_hue_, 0, kMaxSkinHue);
+      "Barva kůže", "Číslo barvy kůže (0 = žádná):", std::min(skin_hue_, form_.Hues().HueCount()),
+      0, form_.Hues().HueCount());
   if (!hue || !client_) return;
   // Raises before anything changes when the table lacks the hue.
-  std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue);
+  std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue, built_in_);
   skin_hue_ = *hue;
   QSettings().setValue(kSkinHueKey, skin_hue_);
   ShowBodies(std::move(bodies));
 }
 
 void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
-  // Kept aside when first replaced rather than at the start, where the copy
-  // would delay the window.
-  if (built_in_.empty()) built_in_ = form_.Scene().Bitmap32List();
   form_.Scene().SetBodies(std::move(bodies));
   ChooseShownBody();
 }
@@ -161,11 +192,18 @@ void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
 void ClientFeature::ChooseShownBody() {
   if (gargoyle_ < 0) {
     form_.grpGumpClick();
-    return;
+  } else if (HasBody(gargoyle_)) {
+    form_.Scene().ChooseBody(gargoyle_);
+    form_.RepaintAndRefreshZoom();
+  } else {
+    // The gargoyle went with the folder that had it: the group's body it
+    // replaced, chosen through the group.
+    SetGargoyle(-1);
+    form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
   }
-  form_.Scene().ChooseBody(gargoyle_);
-  form_.RepaintAndRefreshZoom();
 }
+
+bool ClientFeature::HasBody(int body) const { return client_ && client_->HasBody(body); }
 
 void ClientFeature::FollowRadioGroup() {
   if (form_.grpGump->ItemIndex() >= 0) SetGargoyle(-1);
@@ -180,10 +218,15 @@ void ClientFeature::SetGargoyle(int body) {
 void ClientFeature::UpdateItems() {
   const bool client = client_.has_value();
   mnBuiltInBodies->setEnabled(client);
-  mnGargoyle->setEnabled(client);
-  mnGargoyleWoman->setEnabled(client);
-  mnSkinHue->setEnabled(client);
-  if (!client) SetGargoyle(-1);
+  for (const auto& [action, body] :
+       {std::pair{mnGargoyle, kGargoyleMan}, std::pair{mnGargoyleWoman, kGargoyleWoman}}) {
+    action->setEnabled(HasBody(body));
+    action->setToolTip(client && !HasBody(body) ? MissingGumpTip(body) : QString());
+  }
+  // The skin hues are the hue table's: without one there is none to choose.
+  const bool hues = form_.Hues().HuesLoaded();
+  mnSkinHue->setEnabled(client && hues);
+  mnSkinHue->setToolTip(client && !hues ? "Není načten soubor hues.mul." : QString());
 }
 
 }  // namespace tarvelin

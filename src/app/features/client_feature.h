@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QObject>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/form/tform1.h"
+#include "base/work_threads.h"
 #include "preview/client_bodies.h"
 
 namespace tarvelin {
@@ -15,16 +18,22 @@ namespace tarvelin {
 // The game client's own bodies, in the menu "Klient": with a client folder
 // chosen, the four bodies of the body radio group are the client's body gumps
 // and the gargoyle man and woman are two more choices, checkable menu items kept
-// consistent with the group; the skin hue recolours them as the game does. The
-// folder and the skin hue are remembered between runs.
+// consistent with the group; the skin hue recolours them as the game does. A
+// body the folder lacks is the built-in one of that choice, and a gargoyle it
+// lacks cannot be chosen, its tip naming the gump. The skin hue is one of the
+// hue table's, and cannot be chosen without one. The folder and the skin hue
+// are remembered between runs.
 class ClientFeature : public QObject {
   Q_OBJECT
 
  public:
   // Adds the menu to form, and once the window has read its hue table (the
-  // event is queued after the window's start-up), takes up the remembered
-  // folder and skin hue. form must outlive the feature.
+  // event is queued after the window's start-up), takes up the remembered skin
+  // hue and starts reading the remembered folder, whose bodies replace the
+  // built-in ones when it has been read. form must outlive the feature.
   explicit ClientFeature(TForm1& form);
+  // Waits for the remembered folder's read, when it is still going.
+  ~ClientFeature() override;
 
   QAction* mnChooseClient;   // "Vybrat složku klienta…"
   QAction* mnBuiltInBodies;  // "Vestavěná těla"
@@ -38,10 +47,20 @@ class ClientFeature : public QObject {
   void GargoyleClick(int body, bool checked);
   void SkinHueClick();
 
+  // Whether the remembered folder is being read; the window shows the built-in
+  // bodies meanwhile.
+  bool ReadingRememberedFolder() const { return remembered_state_ != RememberedState::kNone; }
+
  private:
-  // The remembered folder and skin hue; a folder that no longer reads is
-  // forgotten, with one message, and the built-in bodies stay.
+  enum class RememberedState { kNone, kReading, kOvertaken };
+
+  // Takes up the remembered skin hue, and starts reading the remembered folder
+  // on a thread of its own, so that the window does not wait for it.
   void Restore();
+  // On the window's thread, once the remembered folder is read: its bodies, as a
+  // chosen folder's are, unless a folder was chosen meanwhile. A folder that no
+  // longer reads is forgotten, with one message, and the built-in bodies stay.
+  void TakeRemembered();
   // Makes bodies' folder the client folder: its hues.mul when the program's
   // folder had none, its bodies in the scene, the menu items enabled.
   void UseClient(ClientBodies bodies);
@@ -50,8 +69,10 @@ class ClientFeature : public QObject {
   void ShowClientBodies();
   void ShowBodies(std::vector<TBitmap32> bodies);
   // Draws the chosen body again: the gargoyle chosen, else the group's body
-  // through the group's own handler.
+  // through the group's own handler; a gargoyle that the client folder (if
+  // any) lacks gives way to the group's body it replaced.
   void ChooseShownBody();
+  bool HasBody(int body) const;
   // A body of the radio group was chosen: no gargoyle is.
   void FollowRadioGroup();
   void SetGargoyle(int body);
@@ -63,6 +84,12 @@ class ClientFeature : public QObject {
   std::int32_t skin_hue_ = 0;
   int gargoyle_ = -1;    // the gargoyle body chosen, or -1 when the group's body is
   int group_index_ = 0;  // the group's body before a gargoyle was chosen
+  // The remembered folder's read: what it read or raised, left by its thread
+  // for the window's, which takes it after the thread has ended.
+  RememberedState remembered_state_ = RememberedState::kNone;
+  std::optional<ClientBodies> remembered_;
+  std::exception_ptr remembered_error_;
+  std::unique_ptr<BackgroundTask> reading_;  // last, so waited for first
 };
 
 }  // namespace tarvelin
