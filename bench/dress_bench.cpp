@@ -72,7 +72,7 @@ void BM_DressLayers(benchmark::State& state) {
 // The scene with the item loaded, dressed when dressed is set.
 void Recompose(benchmark::State& state, bool dressed) {
   DressedBench bench;
-  ItemScene scene(bench.hues, bench.wardrobe->Bodies().Bitmaps(bench.hues, 0), kOpaqueBlack);
+  ItemScene scene(bench.hues, bench.wardrobe->Bodies().Bitmaps(bench.hues, 0, {}), kOpaqueBlack);
   scene.LoadItem(bench.dir.File("item.bmp"));
   const DressedLayers layers = DressLayers(*bench.wardrobe, bench.outfit, bench.hues);
   if (dressed) DressScene(scene, 0, layers);

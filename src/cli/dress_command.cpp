@@ -63,7 +63,7 @@ int DressCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
   const Outfit outfit = DressOutfit(*options, wardrobe);
 
   ItemScene scene(hues, EmbeddedBodies(), kOpaqueBlack);
-  ReachRenderState(scene, render, hues);
+  ReachRenderState(scene, render, hues, EmbeddedBodies());
   const DressedLayers layers = DressLayers(wardrobe, outfit, hues);
   DressScene(scene, outfit.body, layers);
   TBitmap32 picture;

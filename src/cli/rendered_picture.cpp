@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/error.h"
-#include "files/stored_body_images.h"
 #include "cli/hue_file.h"
 #include "cli/named_faults.h"
 #include "files/body_image.h"
+#include "files/stored_body_images.h"
 #include "gumps/client_folder.h"
 #include "preview/client_bodies.h"
 
@@ -50,7 +50,10 @@ RenderInputs ReadRenderInputs(const RenderOptions& options) {
     // The export blackens the whole base before its capture.
     inputs.bodies.emplace_back();
   } else if (options.client) {
-    inputs.bodies = ClientBodies::Read(*options.client).Bitmaps(inputs.hues, options.skin_hue);
+    const ClientBodies client = ClientBodies::Read(*options.client);
+    // Asked for by its number: no built-in body stands in for it.
+    client.RequireBody(options.body);
+    inputs.bodies = client.Bitmaps(inputs.hues, options.skin_hue, EmbeddedBodies());
   } else {
     inputs.bodies = EmbeddedBodies();
   }

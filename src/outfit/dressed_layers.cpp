@@ -74,7 +74,8 @@ void DrawPieces(const ClientWardrobe& wardrobe, const std::vector<DrawnPiece>& p
 
 DressedLayers DressLayers(const ClientWardrobe& wardrobe, const Outfit& outfit,
                           const HueTable& hues) {
-  const std::vector<TBitmap32> bodies = wardrobe.Bodies().Bitmaps(hues, outfit.skin_hue);
+  wardrobe.Bodies().RequireBody(outfit.body);
+  const std::vector<TBitmap32> bodies = wardrobe.Bodies().Bitmaps(hues, outfit.skin_hue, {});
   OutfitPlan plan = PlanOutfit(wardrobe, outfit);
   DressedLayers layers;
   layers.under.SetSize(kViewWidth, kViewHeight);

@@ -28,7 +28,8 @@ struct DressedLayers {
 // pixel, then the worn item's hue (bits 0..13), partial when the record has
 // the partial-hue flag or the hue bit 0x8000, else over every pixel. A hue the
 // table lacks is left off with a warning, as is a gump that cannot be read.
-// Raises what ClientBodies::Bitmaps raises for the skin hue, and as
+// Raises what ClientBodies::RequireBody raises for a body the folder lacks,
+// what ClientBodies::Bitmaps raises for the skin hue, and as
 // ClientWardrobe::HasArt.
 DressedLayers DressLayers(const ClientWardrobe& wardrobe, const Outfit& outfit,
                           const HueTable& hues);

@@ -7,12 +7,13 @@
 
 namespace tarvelin {
 
-void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues) {
+void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues,
+                      const std::vector<TBitmap32>& built_in) {
   if (options.client) {
     const ClientBodies client = ClientBodies::Read(*options.client);
     // Asked for by its number: no built-in body stands in for it.
     client.RequireBody(options.body);
-    scene.SetBodies(client.Bitmaps(hues, options.skin_hue, bodies));
+    scene.SetBodies(client.Bitmaps(hues, options.skin_hue, built_in));
   }
   scene.LoadItem(options.item_file);
   if (options.hue_number) scene.ApplyHueChange(*options.hue_number);
@@ -28,7 +29,7 @@ void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueT
 TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
                         const std::vector<TBitmap32>& bodies) {
   ItemScene scene(hues, bodies, kOpaqueBlack);
-  ReachRenderState(scene, options, hues);
+  ReachRenderState(scene, options, hues, bodies);
 
   if (options.preview) {
     scene.ChooseBody(options.body);

@@ -49,8 +49,10 @@ struct RenderOptions {
 // Takes scene through the window's steps to the state options names, in the
 // order a user takes them: the client folder's bodies under the skin hue, the
 // load, "Partial hue", the offsets, the slider, the draw mode and the game
-// view. hues is the table the hue numbers look up. Raises as RenderPicture.
-void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues);
+// view. hues is the table the hue numbers look up; built_in the bodies that
+// stand in for those a client folder lacks. Raises as RenderPicture.
+void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueTable& hues,
+                      const std::vector<TBitmap32>& built_in);
 
 // The picture the window would save or show after loading options.item_file
 // and reaching the state options names: the 260 x 237 export capture, or with

@@ -22,7 +22,7 @@ class DressedSceneTest : public ::testing::Test {
     testing::WriteWardrobeClient(dir_.path().string(), testing::ProbeWardrobe());
     wardrobe_ = std::make_unique<ClientWardrobe>(ClientWardrobe::Read(dir_.path().string()));
     WriteBmp32File(testing::Filled(40, 4, kItemColour), dir_.File("item.bmp"));
-    scene_.SetBodies(wardrobe_->Bodies().Bitmaps(hues_, 0));
+    scene_.SetBodies(wardrobe_->Bodies().Bitmaps(hues_, 0, {}));
     scene_.LoadItem(dir_.File("item.bmp"));
   }
 

@@ -40,7 +40,7 @@ TEST_F(LayerOrderTest, EachLayerAloneIsItsGumpOverTheBody) {
   for (int layer = 1; layer <= 24; ++layer) {
     SCOPED_TRACE(layer);
     const DressedLayers layers = Dress({layer}, layer == 21 ? 8 : 21);
-    TBitmap32 expected = wardrobe_.Bodies().Bitmaps(hues_, 0)[0];
+    TBitmap32 expected = wardrobe_.Bodies().Bitmaps(hues_, 0, {})[0];
     TBitmap32 body(kViewWidth, kViewHeight);
     body.Clear(kOpaqueBlack);
     body.Draw(0, 0, expected);
