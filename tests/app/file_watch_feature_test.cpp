@@ -165,6 +165,30 @@ TEST_F(FileWatchFeatureTest, TheWindowsOwnExportIsNoChange) {
   EXPECT_EQ(ShownItem(), kBlue);
 }
 
+TEST_F(FileWatchFeatureTest, AnExportUnderAnotherNameLeavesTheLoadedFileWatched) {
+  StartWatching();
+  const std::string exported = dir_.File("exported.bmp");
+  dialogs_.answers.push_back(QString::fromStdString(exported));
+  Click(form().btnSave);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  ASSERT_EQ(form().Scene().ItemFile(), exported) << "the export names the current item file";
+  // The painted file's saves show; the export's do not.
+  WriteInPlace(kBlue);
+  ASSERT_TRUE(WaitForReloads(1));
+  EXPECT_EQ(ShownItem(), kBlue);
+  WriteFile(exported, EncodeBmp32(Item(kGreen)));
+  WaitPastSettling();
+  EXPECT_EQ(reloads_->count(), 1);
+  EXPECT_EQ(ShownItem(), kBlue);
+  // Nor does a second export, over the first, start watching it.
+  dialogs_.answers.push_back(QString::fromStdString(exported));
+  Click(form().btnSave);
+  WriteAndRename(kGreen);
+  ASSERT_TRUE(WaitForReloads(2));
+  EXPECT_EQ(ShownItem(), kGreen);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+}
+
 TEST_F(FileWatchFeatureTest, KeepsTheUsersOffsetOpacityDrawModeAndHue) {
   Start();
   item_ = WriteItem("item.bmp", Item(Rgb(64, 64, 64)));

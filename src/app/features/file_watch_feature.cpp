@@ -57,24 +57,20 @@ void FileWatchFeature::SetWatching(bool on) {
 }
 
 void FileWatchFeature::FollowItemFile() {
-  file_ = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : std::string();
+  file_ = form_.Scene().ItemLoaded() ? form_.Scene().LoadedFile() : std::string();
+  item_file_ = form_.Scene().ItemFile();
   known_ = last_seen_ = StampOf(file_);
   StopPending();
   Rewatch();
 }
 
-bool FileWatchFeature::FollowIfRenamed() {
-  const std::string current = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : "";
-  if (current == file_) return false;
-  FollowItemFile();
-  return true;
-}
-
 void FileWatchFeature::AfterExport() {
-  // Saved under another name, that file is the current item file now, as written.
-  if (FollowIfRenamed()) return;
-  // The file differs from both what was shown and what was last noticed only
-  // when the export has just replaced it: its notices are still to come.
+  // Saved under another name, that name is the current item file, but the
+  // loaded file is still the one painted: it stays the watched one.
+  item_file_ = form_.Scene().ItemFile();
+  if (!IsSameFile(item_file_, file_)) return;
+  // Saved over it, the file differs from both what was shown and what was last
+  // noticed only when the export has just replaced it: its notices are still to come.
   const FileStamp now = StampOf(file_);
   if (now != known_ && now != last_seen_) {
     known_ = last_seen_ = now;
@@ -92,12 +88,12 @@ void FileWatchFeature::Changed() {
 }
 
 bool FileWatchFeature::ShowsWatchedFile() const {
-  return form_.Scene().ItemLoaded() && form_.Scene().ItemFile() == file_;
+  return form_.Scene().ItemLoaded() && form_.Scene().ItemFile() == item_file_;
 }
 
 void FileWatchFeature::Settled() {
-  // While the current item file is a name the load did not read, the reload
-  // would read that name into the shown item: wait for the next load or export.
+  // While the current item file is a name a load chose but did not read, the
+  // window names a file it does not show: wait for the next load or export.
   if (!ShowsWatchedFile() || !watch_action_->isChecked()) return;
   // A file renamed over the watched one, or one that came back, is watched anew.
   const QString file = QFile::decodeName(file_.c_str());
