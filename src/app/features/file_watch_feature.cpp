@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "app/features/feature_menus.h"
+#include "app/features/file_watch/unfinished_bmp.h"
 #include "base/error.h"
 
 namespace tarvelin {
@@ -106,14 +107,13 @@ void FileWatchFeature::Read() {
   const FileStamp now = StampOf(file_);
   // A file that is gone keeps its image until it comes back.
   if (!now.exists || now == known_) return;
+  // A BMP still being written reads without an error, its missing rows black:
+  // it is waited for as a file that does not read yet, and read as it is at the last try.
+  if (IsUnfinishedBmp(file_) && ReadAgainLater()) return;
   try {
     form_.Scene().ReloadItem();
   } catch (const Error&) {
-    if (++failed_reads_ < timing_.reads) {
-      retry_timer_.start();
-      emit ReadFailed();
-      return;
-    }
+    if (ReadAgainLater()) return;
     // Shown once: this state of the file is not read again.
     failed_reads_ = 0;
     known_ = now;
@@ -125,6 +125,13 @@ void FileWatchFeature::Read() {
   form_.Image->repaint();
   form_.UpdateZoom(form_.Scene().MouseX, form_.Scene().MouseY);
   emit Reloaded();
+}
+
+bool FileWatchFeature::ReadAgainLater() {
+  if (++failed_reads_ >= timing_.reads) return false;
+  retry_timer_.start();
+  emit ReadFailed();
+  return true;
 }
 
 void FileWatchFeature::Rewatch() {

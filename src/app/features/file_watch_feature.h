@@ -21,14 +21,16 @@ struct ReloadTiming {
   int reads = 4;  // reads of a changed file before its error is shown
 };
 
-// Live reload: while an item is loaded, watches the file it was loaded from (and its
-// folder, since a paint program may write a new file and rename it over the old
-// one) and, once its changes have settled, shows it again with the user's state
-// kept (ItemScene::ReloadItem). A read that fails is tried again; when the last
-// one fails the error box shows once and the last good image stays. A file that
-// goes away keeps its image, and is followed again when it comes back. The
-// window's own export over the watched file is not taken for a change; an
-// export under another name is not watched, though it becomes the current item file.
+// Live reload: while an item is loaded, watches the file it was loaded from
+// (and its folder, since a paint program may write a new file and rename it
+// over the old one) and, once its changes have settled, shows it again with the
+// user's state kept (ItemScene::ReloadItem). A read that fails, or a BMP
+// shorter than its header says, is tried again; when the last read fails the
+// error box shows once and the last good image stays, and a short BMP then
+// shows as it reads. A file that goes away keeps its image, and is followed
+// again when it comes back. The window's own export over the watched file is
+// not taken for a change; an export under another name becomes the current
+// item file but is not watched.
 // "Soubor" → "Sledovat změny souboru" turns it off and on, remembered; while it
 // is off nothing is watched, and a change made meanwhile shows when it is on again.
 class FileWatchFeature : public QObject {
@@ -43,7 +45,7 @@ class FileWatchFeature : public QObject {
  signals:
   // A changed file was read and the preview repainted.
   void Reloaded();
-  // A read of a changed file failed and will be tried again.
+  // A read of a changed file failed, or found it unfinished, and will be tried again.
   void ReadFailed();
 
  private:
@@ -57,6 +59,9 @@ class FileWatchFeature : public QObject {
   void Changed();
   void Settled();
   void Read();
+  // Counts a read that did not show the file; true when another is left, and
+  // then starts its timer.
+  bool ReadAgainLater();
   void Rewatch();
   void StopPending();
 
