@@ -2,6 +2,7 @@
 #include "app/features/client_feature.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <algorithm>
 #include <utility>
@@ -63,9 +64,9 @@ void ClientFeature::Restore() {
   try {
     bodies = ClientBodies::Read(FileNameOf(folder));
   } catch (const Error& error) {
-    QSettings().remove(kFolderKey);
     throw Error(FormatErrorMessage(error.what()) + " The built-in bodies are shown instead.");
   }
+  const QScopedValueRollback<bool> restoring(restoring_, true);
   UseClient(std::move(*bodies));
 }
 
@@ -159,6 +160,11 @@ void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
 }
 
 void ClientFeature::ChooseShownBody() {
+  if (gargoyle_ < 0 && restoring_) {
+    form_.Scene().ChooseBody(form_.grpGump->ItemIndex());
+    form_.Image->Changed();
+    return;
+  }
   if (gargoyle_ < 0) {
     form_.grpGumpClick();
     return;

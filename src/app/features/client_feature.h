@@ -39,8 +39,9 @@ class ClientFeature : public QObject {
   void SkinHueClick();
 
  private:
-  // The remembered folder and skin hue; a folder that no longer reads is
-  // forgotten, with one message, and the built-in bodies stay.
+  // The remembered folder and skin hue; a folder that does not read now (an
+  // unmounted drive) gives one message, the built-in bodies stay, and it is
+  // tried again at the next start: only "Vestavěná těla" forgets it.
   void Restore();
   // Makes bodies' folder the client folder: its hues.mul when the program's
   // folder had none, its bodies in the scene, the menu items enabled.
@@ -50,7 +51,8 @@ class ClientFeature : public QObject {
   void ShowClientBodies();
   void ShowBodies(std::vector<TBitmap32> bodies);
   // Draws the chosen body again: the gargoyle chosen, else the group's body
-  // through the group's own handler.
+  // through the group's own handler; while restoring, the group's body without
+  // the handler's magnifier refresh.
   void ChooseShownBody();
   // A body of the radio group was chosen: no gargoyle is.
   void FollowRadioGroup();
@@ -63,6 +65,9 @@ class ClientFeature : public QObject {
   std::int32_t skin_hue_ = 0;
   int gargoyle_ = -1;    // the gargoyle body chosen, or -1 when the group's body is
   int group_index_ = 0;  // the group's body before a gargoyle was chosen
+  // While Restore takes up the remembered folder at start-up, before the mouse
+  // has visited the preview: the magnifier keeps its empty background.
+  bool restoring_ = false;
 };
 
 }  // namespace tarvelin
