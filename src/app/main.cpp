@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QObject>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -14,12 +15,17 @@
 #include "app/features/recent_files_feature.h"
 #include "app/form/tform1.h"
 #include "app/startup/application_setup.h"
+#include "app/startup/command_line.h"
 #include "app/startup/session_bus_warm_up.h"
 #include "app/startup/startup_item.h"
 #include "app/startup/startup_work.h"
 #include "colour/hue_table.h"
 
 int main(int argc, char** argv) {
+  if (tarvelin::AsksForHelp(argc, argv)) {
+    std::fwrite(tarvelin::kUsage.data(), 1, tarvelin::kUsage.size(), stdout);
+    return 0;
+  }
   tarvelin::StartupWork startup_work;
   QApplication application(argc, argv);
   const tarvelin::SessionBusWarmUp session_bus;
@@ -42,7 +48,11 @@ int main(int argc, char** argv) {
       std::make_unique<tarvelin::ClientFeature>(Form1),
   };
   std::optional<tarvelin::StartupItem> startup_item;
-  if (const auto item = tarvelin::ItemArgument(QCoreApplication::arguments())) {
+  const QStringList arguments = QCoreApplication::arguments();
+  if (const QString note = tarvelin::IgnoredArgumentsNote(arguments); !note.isEmpty()) {
+    std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+  }
+  if (const auto item = tarvelin::ItemArgument(arguments)) {
     startup_item.emplace(Form1, *item);
   }
   Form1.show();

@@ -45,6 +45,7 @@ void ItemScene::LoadItem(const std::string& file) {
   PlaceItemLayer();
   KeyOutExtremes(shown);
   item_loaded_ = true;
+  loaded_file_ = file;
   ++loaded_count_;
   game_hue_ = partial_hue_;  // a hue being tried ends with the load
 }
@@ -53,7 +54,7 @@ void ItemScene::ReloadItem() {
   if (!item_loaded_) return;
   ++shown_revision_;
   TBitmap32 read;
-  ReadItemImage(item_file_, read);
+  ReadItemImage(loaded_file_, read);
   TBitmap32& shown = item_layer_->Bitmap;
   if (shown.DrawMode == TDrawMode::dmTransparent) {
     TBitmap32 as_read = read;

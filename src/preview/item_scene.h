@@ -58,6 +58,9 @@ class ItemScene {
   bool ItemLoaded() const { return item_loaded_; }
   // The file the item was last chosen, loaded or saved as.
   const std::string& ItemFile() const { return item_file_; }
+  // The file the shown item was last read from by LoadItem; a save under
+  // another name or a choice that did not load leaves it.
+  const std::string& LoadedFile() const { return loaded_file_; }
   // The hue of the last hue change: a hue number when "Partial hue" was ticked.
   const std::optional<std::int32_t>& PartialHueNumber() const { return partial_hue_; }
 
@@ -80,8 +83,8 @@ class ItemScene {
   // first, so it stays that even when reading fails.
   void LoadItem(const std::string& file);
 
-  // The reload, for a current item file that changed on disk: reads it again and
-  // shows it with the user's state kept. The loaded image takes the new pixels;
+  // The reload, for a loaded file that changed on disk: reads LoadedFile() again
+  // and shows it with the user's state kept. The loaded image takes the new pixels;
   // in dmBlend the shown image is rebuilt from them as the hue change does, with
   // PartialHueNumber(); in dmTransparent it is the file as read. The shown image
   // keeps its drawing properties (draw mode, MasterAlpha) and the layer its
@@ -162,6 +165,7 @@ class ItemScene {
   int offset_y_ = 0;
   bool item_loaded_ = false;
   std::string item_file_;
+  std::string loaded_file_;
   std::optional<std::int32_t> partial_hue_;
   std::uint64_t shown_revision_ = 0;
   // Raised at each new loaded image (LoadItem, ReloadItem), so that the game

@@ -263,7 +263,7 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
   EXPECT_TRUE(again->mnGargoyle->isEnabled());
   EXPECT_TRUE(dialogs_.errors.empty());
 
-  // A folder that no longer reads: the built-in bodies, one message, forgotten.
+  // A folder that no longer reads: the built-in bodies, one message, kept.
   WriteBodyClientOf(client_, {});
   again = next_run(folder);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
@@ -273,7 +273,7 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
                                    "14, 15, 666 and 665. The built-in bodies are shown instead."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(again->mnGargoyle->isEnabled());
-  EXPECT_FALSE(QSettings().contains("client/folder"));
+  EXPECT_EQ(QSettings().value("client/folder").toString(), folder);
   EXPECT_EQ(QSettings().value("client/skinHue").toInt(), 7);
 
   // A remembered skin hue the hue table lacks: the bodies without it, one message.
@@ -328,6 +328,39 @@ TEST_F(ClientFeatureTest, AFolderChosenDuringTheRememberedOnesReadStays) {
     EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
     EXPECT_EQ(QSettings().value("client/folder").toString(), QString::fromStdString(client_));
   }
+}
+
+TEST_F(ClientFeatureTest, AFolderMissingAtOneStartIsTriedAgainAtTheNext) {
+  const QString folder = QString::fromStdString(client_);
+  const auto start_remembering = [&] {
+    Start();
+    QSettings().setValue("client/folder", folder);
+    dialogs_.errors.clear();
+    return &AddFeature();
+  };
+  // Not there (a drive not mounted): one message, the built-in bodies, kept.
+  start_remembering();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_TRUE(dialogs_.errors[0].endsWith("The built-in bodies are shown instead."))
+      << dialogs_.errors[0];
+  EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
+  EXPECT_EQ(QSettings().value("client/folder").toString(), folder);
+
+  // There again: taken up, and the magnifier still shows its empty background,
+  // as at any start before the mouse has visited the preview.
+  WriteBodyClient(client_);
+  ClientFeature* feature = start_remembering();
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  EXPECT_EQ(ShownAt(kClientPoint), ClientGrey(0));
+  EXPECT_FALSE(form().Image2->Surface().has_value());
+  EXPECT_EQ(form().Label4->text(), "Zoom 4x (0, 0)");
+  // A body chosen later refreshes it, as the group's handler does.
+  Click(form().grpGump->Button(1));
+  EXPECT_TRUE(form().Image2->Surface().has_value());
+
+  // Only the cleared choice forgets it.
+  feature->mnBuiltInBodies->trigger();
+  EXPECT_FALSE(QSettings().contains("client/folder"));
 }
 
 TEST_F(ClientFeatureTest, UsesTheClientsHueFileWhenNoneSitsBesideTheProgram) {

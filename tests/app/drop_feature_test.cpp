@@ -14,20 +14,37 @@ namespace {
 constexpr TColor32 kRed = Rgb(200, 0, 0);
 constexpr TColor32 kBlue = Rgb(0, 0, 200);
 
+// A drag event whose source proposes an action of its own.
+template <typename Event>
+class Proposing : public Event {
+ public:
+  Proposing(Qt::DropAction proposed, const QPointF& at, Qt::DropActions actions,
+            const QMimeData* data)
+      : Event(at.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier) {
+    this->m_defaultAction = this->m_dropAction = proposed;
+  }
+};
+
 class DropFeatureTest : public WindowTest {
  protected:
-  // Drags urls onto widget and, when the drag is taken, drops them; returns
-  // whether it was taken.
-  static bool Drop(QWidget* widget, const QList<QUrl>& urls) {
+  // Drags urls onto widget with the source offering actions and proposing one
+  // of them and, when the drag is taken, drops them; returns the action the
+  // drop was taken as, or nullopt when the drag or the drop was refused.
+  static std::optional<Qt::DropAction> DropAs(QWidget* widget, const QList<QUrl>& urls,
+                                              Qt::DropActions actions, Qt::DropAction proposed) {
     QMimeData data;
     data.setUrls(urls);
     const QPointF at = QPointF(widget->rect().center());
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Proposing<QDragEnterEvent> enter(proposed, at, actions, &data);
     QApplication::sendEvent(widget, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted()) return std::nullopt;
+    Proposing<QDropEvent> drop(proposed, at, actions, &data);
     QApplication::sendEvent(widget, &drop);
-    return drop.isAccepted();
+    if (!drop.isAccepted()) return std::nullopt;
+    return drop.dropAction();
+  }
+  static bool Drop(QWidget* widget, const QList<QUrl>& urls) {
+    return DropAs(widget, urls, Qt::CopyAction, Qt::CopyAction).has_value();
   }
   static QUrl FileUrl(const std::string& path) {
     return QUrl::fromLocalFile(QString::fromStdString(path));
@@ -53,6 +70,28 @@ TEST_F(DropFeatureTest, LoadsTheFirstDroppedFileAsTheDialogWould) {
   ASSERT_TRUE(Drop(f.HueNumber->Editor(), {FileUrl(blue), FileUrl(red)}));
   ASSERT_TRUE(WaitForItemFile(blue));
   EXPECT_EQ(Shown(10, 10), kBlue);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+}
+
+TEST_F(DropFeatureTest, TakesTheDropAsACopyWhateverTheSourceProposes) {
+  TForm1& f = Start();
+  DropFeature drop(f);
+  const std::string item = WriteItem("item.bmp", Filled(60, 60, kRed));
+  const struct {
+    Qt::DropActions offered;
+    Qt::DropAction proposed;
+    std::optional<Qt::DropAction> taken;
+  } kCases[] = {
+      {Qt::CopyAction | Qt::MoveAction, Qt::MoveAction, Qt::CopyAction},
+      {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::LinkAction, Qt::CopyAction},
+      {Qt::CopyAction, Qt::CopyAction, Qt::CopyAction},
+      {Qt::MoveAction, Qt::MoveAction, std::nullopt},  // a move only: refused
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.proposed));
+    EXPECT_EQ(DropAs(f.Image, {FileUrl(item)}, c.offered, c.proposed), c.taken);
+  }
+  ASSERT_TRUE(WaitForItemFile(item));
   EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/features/file_watch/unfinished_bmp.h"
+#include "files/bmp_fixture.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
@@ -19,6 +21,66 @@ const ReloadTiming kTiming;
 
 // A 60 x 60 item of one colour, over the view's top-left corner.
 TBitmap32 Item(TColor32 colour) { return Filled(60, 60, colour); }
+
+// The same item as a 24-bit BMP, and as an RLE8 one, whose cut files the
+// reader takes without an error.
+std::vector<std::uint8_t> Item24(TColor32 colour) {
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < 60 * 60; ++i) {
+    pixels.insert(pixels.end(),
+                  {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                   static_cast<std::uint8_t>(colour >> 16)});
+  }
+  return BmpBytes({.width = 60, .height = 60, .pixels = pixels});
+}
+std::vector<std::uint8_t> ItemRle8(TColor32 colour) {
+  std::vector<std::uint8_t> codes;
+  for (int row = 0; row < 60; ++row) codes.insert(codes.end(), {60, 0, 0, 0});
+  codes.insert(codes.end(), {0, 1});
+  return BmpBytes({.width = 60,
+                   .height = 60,
+                   .bit_count = 8,
+                   .compression = 1,
+                   .colours_used = 1,
+                   .between = LeBytes({colour & 0xFFFFFFu}),
+                   .pixels = codes});
+}
+using ItemBytes = std::vector<std::uint8_t> (*)(TColor32);
+
+std::vector<std::uint8_t> FirstHalf(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)};
+}
+
+TEST(UnfinishedBmpTest, IsABmpShorterThanItsHeaderOrItsRowsSay) {
+  std::vector<std::uint8_t> no_file_size = Item24(kBlue);
+  std::fill_n(no_file_size.begin() + 2, 4, 0);
+  std::vector<std::uint8_t> rows_cut_no_file_size = FirstHalf(no_file_size);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool unfinished;
+  } kCases[] = {
+      {"24-bit, whole", Item24(kBlue), false},
+      {"24-bit, cut in its rows", FirstHalf(Item24(kBlue)), true},
+      {"24-bit, cut, file size 0 (as some programs write it)", rows_cut_no_file_size, true},
+      {"24-bit, whole, file size 0", no_file_size, false},
+      {"RLE8, whole", ItemRle8(kBlue), false},
+      {"RLE8, cut", FirstHalf(ItemRle8(kBlue)), true},
+      {"32-bit, cut (the reader refuses it)", FirstHalf(EncodeBmp32(Item(kBlue))), true},
+      {"no BMP", {'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"headers cut (the reader reports it)",
+       {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40},
+       false},
+      {"empty", {}, false},
+  };
+  TempDir dir;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir.File("item.bmp"), c.bytes);
+    EXPECT_EQ(IsUnfinishedBmp(dir.File("item.bmp")), c.unfinished);
+  }
+  EXPECT_FALSE(IsUnfinishedBmp(dir.File("missing.bmp")));
+}
 
 class FileWatchFeatureTest : public WindowTest {
  protected:
@@ -105,6 +167,38 @@ TEST_F(FileWatchFeatureTest, AHalfWrittenFileIsReadAgainUntilItIsWhole) {
   EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
 }
 
+TEST_F(FileWatchFeatureTest, AHalfWrittenBmpThatReadsIsNeverShownUntilItIsWhole) {
+  const struct {
+    const char* what;
+    ItemBytes bytes;
+  } kKinds[] = {{"24-bit", &Item24}, {"RLE8", &ItemRle8}};
+  for (const auto& kind : kKinds) {
+    SCOPED_TRACE(kind.what);
+    StartWatching();
+    QSignalSpy failed_reads(watch_.get(), &FileWatchFeature::ReadFailed);
+    WriteFile(item_, FirstHalf(kind.bytes(kBlue)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed_reads.count() >= 2; }, kWait));
+    EXPECT_EQ(reloads_->count(), 0);
+    EXPECT_EQ(ShownItem(), kRed);
+    WriteFile(item_, kind.bytes(kBlue));
+    ASSERT_TRUE(WaitForReloads(1));
+    EXPECT_EQ(ShownItem(), kBlue);
+    EXPECT_EQ(Shown(10, 59), kBlue) << "the last row, the first the file stores";
+  }
+}
+
+TEST_F(FileWatchFeatureTest, AShortBmpShowsAsItReadsOnceTheReadsAreOver) {
+  StartWatching();
+  QSignalSpy failed_reads(watch_.get(), &FileWatchFeature::ReadFailed);
+  WriteFile(item_, FirstHalf(Item24(kBlue)));
+  ASSERT_TRUE(WaitForReloads(1));
+  EXPECT_EQ(failed_reads.count(), kTiming.reads - 1);
+  // The rows stored first are the bottom ones; the rest is black.
+  EXPECT_EQ(Shown(10, 59), kBlue);
+  EXPECT_EQ(form().Scene().OriginalLayer().Bitmap.Pixel(10, 0), kOpaqueBlack);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+}
+
 TEST_F(FileWatchFeatureTest, AFileThatStaysBrokenShowsItsErrorOnceAndKeepsTheImage) {
   StartWatching();
   WriteFile(item_, {'B', 'M', 1, 2, 3});
@@ -163,6 +257,30 @@ TEST_F(FileWatchFeatureTest, TheWindowsOwnExportIsNoChange) {
   WriteInPlace(kBlue);
   ASSERT_TRUE(WaitForReloads(1));
   EXPECT_EQ(ShownItem(), kBlue);
+}
+
+TEST_F(FileWatchFeatureTest, AnExportUnderAnotherNameLeavesTheLoadedFileWatched) {
+  StartWatching();
+  const std::string exported = dir_.File("exported.bmp");
+  dialogs_.answers.push_back(QString::fromStdString(exported));
+  Click(form().btnSave);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  ASSERT_EQ(form().Scene().ItemFile(), exported) << "the export names the current item file";
+  // The painted file's saves show; the export's do not.
+  WriteInPlace(kBlue);
+  ASSERT_TRUE(WaitForReloads(1));
+  EXPECT_EQ(ShownItem(), kBlue);
+  WriteFile(exported, EncodeBmp32(Item(kGreen)));
+  WaitPastSettling();
+  EXPECT_EQ(reloads_->count(), 1);
+  EXPECT_EQ(ShownItem(), kBlue);
+  // Nor does a second export, over the first, start watching it.
+  dialogs_.answers.push_back(QString::fromStdString(exported));
+  Click(form().btnSave);
+  WriteAndRename(kGreen);
+  ASSERT_TRUE(WaitForReloads(2));
+  EXPECT_EQ(ShownItem(), kGreen);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
 }
 
 TEST_F(FileWatchFeatureTest, KeepsTheUsersOffsetOpacityDrawModeAndHue) {

@@ -3,6 +3,9 @@
 // writes for the same state, and its errors and cancels write nothing.
 #include "app/features/hue_sheet_feature.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/features/game_view_feature.h"
@@ -47,11 +50,16 @@ class HueSheetFeatureTest : public WindowTest {
 
   // Answers the sheet's dialog with answer and the file dialog with file, then
   // chooses the menu item.
-  void SaveSheet(std::optional<HueSheetQuestion> answer, std::optional<std::string> file) {
+  void StartSheet(std::optional<HueSheetQuestion> answer, std::optional<std::string> file) {
     dialogs_.sheet_answers.push_back(std::move(answer));
     dialogs_.answers.push_back(file ? std::optional(QString::fromStdString(*file)) : std::nullopt);
     ASSERT_TRUE(Enabled());
     feature_->SaveAction()->trigger();
+  }
+  // The same, and waits until the sheet is written or its error shown.
+  void SaveSheet(std::optional<HueSheetQuestion> answer, std::optional<std::string> file) {
+    StartSheet(std::move(answer), std::move(file));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !feature_->Drawing(); }, 30000));
   }
 
   // The PNG at window_file holds the pixels of `tarvelin-cli sheet` with options
@@ -156,6 +164,48 @@ TEST_F(HueSheetFeatureTest, ErrorsAndCancelsWriteNothing) {
     dialogs_.sheet_answers.clear();
     dialogs_.answers.clear();
   }
+}
+
+TEST_F(HueSheetFeatureTest, AThousandHueSheetIsDrawnBesideAResponsiveWindow) {
+  StartWithItem();
+  const std::string out = dir_.File("sheet.png");
+  QElapsedTimer handler;
+  handler.start();
+  StartSheet(HueSheetQuestion{"1-1000", 0}, out);
+  EXPECT_LT(handler.elapsed(), 100) << "the menu item's handler returns at once";
+  ASSERT_TRUE(feature_->Drawing());
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  EXPECT_FALSE(Enabled()) << "one sheet at a time";
+  // The window's events run while the sheet is drawn, never held up for long.
+  int ticks = 0;
+  qint64 longest_wait = 0;
+  QElapsedTimer since_tick;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    ++ticks;
+    longest_wait = std::max(longest_wait, since_tick.restart());
+  });
+  since_tick.start();
+  tick.start(10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !feature_->Drawing(); }, 30000));
+  EXPECT_GE(ticks, 3);
+  EXPECT_LT(longest_wait, 100) << "ms between two of the window's timer events";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(dialogs_.errors.empty()) << dialogs_.errors[0];
+  const auto png = ReadPngWithLibpng(ReadFile(out));
+  ASSERT_TRUE(png);
+  EXPECT_GT(png->pixels.Height(), 237 * 30);
+  EXPECT_TRUE(Enabled());
+}
+
+TEST_F(HueSheetFeatureTest, AFailedWriteReachesTheErrorBoxOnceDrawn) {
+  StartWithItem();
+  const std::string out = dir_.File("missing-folder/sheet.png");
+  SaveSheet(HueSheetQuestion{"1-4", 0}, out);
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(HueSheetFeatureTest, RefusesTransparentModeBeforeAsking) {

@@ -78,5 +78,22 @@ TEST_F(RecentFilesFeatureTest, OpeningTheMenuDropsGoneFilesAndAnEntryLoadsItsFil
   EXPECT_FALSE(recent.Menu()->actions().back()->isEnabled());
 }
 
+TEST_F(RecentFilesFeatureTest, AnEntryWhoseFileWentSinceTheMenuOpenedSaysSoAndLeaves) {
+  TForm1& f = Start();
+  RecentFilesFeature recent(f);
+  const std::string shown = Item("shown.bmp");
+  const std::string gone = Item("gone.bmp");
+  Load(gone);
+  Load(shown);
+  ASSERT_EQ(Opened(recent).size(), 3);
+  std::filesystem::remove(gone);
+  recent.Menu()->actions()[1]->trigger();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_TRUE(dialogs_.errors[0].startsWith("Cannot open file \"" + QString::fromStdString(gone)))
+      << dialogs_.errors[0];
+  EXPECT_EQ(Names(RecentFilesFeature::Files()), QStringList{"shown.bmp"});
+  EXPECT_EQ(f.Scene().ItemFile(), shown) << "the shown item stays the current one";
+}
+
 }  // namespace
 }  // namespace tarvelin::testing

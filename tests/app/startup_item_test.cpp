@@ -59,11 +59,5 @@ TEST_F(StartupItemTest, ABadArgumentGetsTheErrorBox) {
   }
 }
 
-TEST(ItemArgumentTest, IsTheFirstArgumentAfterTheProgram) {
-  EXPECT_EQ(ItemArgument({"tarvelin"}), std::nullopt);
-  EXPECT_EQ(ItemArgument({"tarvelin", ""}), std::nullopt);
-  EXPECT_EQ(ItemArgument({"tarvelin", "dir/žluť.png", "other.png"}), "dir/žluť.png");
-}
-
 }  // namespace
 }  // namespace tarvelin::testing

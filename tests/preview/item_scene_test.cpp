@@ -96,6 +96,7 @@ TEST_F(ItemSceneTest, AFailedLoadLeavesTheSceneAsItWasButNamesTheFile) {
   EXPECT_EQ(scene_.OffsetX(), 5);
   EXPECT_EQ(scene_.OriginalLayer().Bitmap.Pixel(1, 0), kWhite);
   EXPECT_EQ(scene_.ItemFile(), broken);
+  EXPECT_EQ(scene_.LoadedFile(), item_);
 }
 
 TEST_F(ItemSceneTest, HueChangeStartsAgainFromTheLoadedImage) {
@@ -171,6 +172,19 @@ TEST_F(ItemSceneTest, ReloadInTransparentShowsTheFileAsRead) {
   // Back in dmBlend the reloaded pixels are keyed out.
   EXPECT_EQ(scene_.ToggleDrawMode(), TDrawMode::dmBlend);
   EXPECT_EQ(scene_.ItemLayer().Bitmap.Pixel(0, 0), kWhite & kRgbMask);
+}
+
+TEST_F(ItemSceneTest, ReloadReadsTheLoadedFileWhenTheItemFileIsAnother) {
+  scene_.LoadItem(item_);
+  // As a save under another name leaves it: that file is not what is painted.
+  const std::string exported = dir_.File("exported.bmp");
+  WriteBmp32File(BitmapOf(1, {kWhite}), exported);
+  scene_.SetItemFile(exported);
+  WriteItem(BitmapOf(2, {kBlue, kGrey}));
+  scene_.ReloadItem();
+  EXPECT_EQ(testing::PixelsOf(scene_.OriginalLayer().Bitmap),
+            (std::vector<TColor32>{kBlue, kGrey}));
+  EXPECT_EQ(scene_.ItemFile(), exported);
 }
 
 TEST_F(ItemSceneTest, AFailedReloadLeavesTheSceneAsItWas) {

@@ -2,6 +2,7 @@
 #include "app/features/client_feature.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <algorithm>
 #include <exception>
@@ -99,9 +100,10 @@ void ClientFeature::TakeRemembered() {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const Error& read_error) {
-    QSettings().remove(kFolderKey);
+    // Kept for the next start (an unmounted drive): only a cleared choice forgets it.
     throw Error(FormatErrorMessage(read_error.what()) + " The built-in bodies are shown instead.");
   }
+  const QScopedValueRollback<bool> restoring(restoring_, true);
   UseClient(std::move(*bodies));
 }
 
@@ -190,6 +192,11 @@ void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
 }
 
 void ClientFeature::ChooseShownBody() {
+  if (gargoyle_ < 0 && restoring_) {
+    form_.Scene().ChooseBody(form_.grpGump->ItemIndex());
+    form_.Image->Changed();
+    return;
+  }
   if (gargoyle_ < 0) {
     form_.grpGumpClick();
   } else if (HasBody(gargoyle_)) {

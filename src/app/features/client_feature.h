@@ -70,7 +70,8 @@ class ClientFeature : public QObject {
   void ShowBodies(std::vector<TBitmap32> bodies);
   // Draws the chosen body again: the gargoyle chosen, else the group's body
   // through the group's own handler; a gargoyle that the client folder (if
-  // any) lacks gives way to the group's body it replaced.
+  // any) lacks gives way to the group's body it replaced. While the remembered
+  // folder is taken up, the group's body without the handler's magnifier refresh.
   void ChooseShownBody();
   bool HasBody(int body) const;
   // A body of the radio group was chosen: no gargoyle is.
@@ -90,6 +91,9 @@ class ClientFeature : public QObject {
   std::optional<ClientBodies> remembered_;
   std::exception_ptr remembered_error_;
   std::unique_ptr<BackgroundTask> reading_;  // last, so waited for first
+  // While Restore takes up the remembered folder at start-up, before the mouse
+  // has visited the preview: the magnifier keeps its empty background.
+  bool restoring_ = false;
 };
 
 }  // namespace tarvelin

@@ -34,11 +34,14 @@ bool DropFeature::eventFilter(QObject* receiver, QEvent* event) {
   if (widget == nullptr || widget->window() != &form_) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   const std::optional<std::string> file = DraggedItemFile(*drop->mimeData());
-  if (!file) {
+  if (!file || !drop->possibleActions().testFlag(Qt::CopyAction)) {
     drop->ignore();
     return true;
   }
-  drop->acceptProposedAction();
+  // Taken as a copy whatever the source proposes: after a move, a file manager
+  // deletes the file it dragged.
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
   if (type == QEvent::Drop) {
     // Loaded once the drop has ended, so that the dragging program is not kept
     // waiting by an error box.

@@ -16,8 +16,10 @@ std::optional<std::string> DraggedItemFile(const QMimeData& data);
 
 // Drag and drop: an item file dropped anywhere on the window is loaded as the
 // open dialog would load it (TForm1::LoadItemFile), with the same messages for
-// a bad file; of several files, the first. A drag whose first item is a folder
-// or not a local file is refused, so that the pointer shows it cannot drop.
+// a bad file; of several files, the first. The drop is always a copy, so the
+// dragged file stays where it is. A drag whose first item is a folder or not a
+// local file, or that cannot be a copy, is refused, so that the pointer shows
+// it cannot drop.
 class DropFeature : public QObject {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "app/features/feature_menus.h"
+#include "app/features/file_watch/unfinished_bmp.h"
 #include "base/error.h"
 
 namespace tarvelin {
@@ -57,24 +58,20 @@ void FileWatchFeature::SetWatching(bool on) {
 }
 
 void FileWatchFeature::FollowItemFile() {
-  file_ = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : std::string();
+  file_ = form_.Scene().ItemLoaded() ? form_.Scene().LoadedFile() : std::string();
+  item_file_ = form_.Scene().ItemFile();
   known_ = last_seen_ = StampOf(file_);
   StopPending();
   Rewatch();
 }
 
-bool FileWatchFeature::FollowIfRenamed() {
-  const std::string current = form_.Scene().ItemLoaded() ? form_.Scene().ItemFile() : "";
-  if (current == file_) return false;
-  FollowItemFile();
-  return true;
-}
-
 void FileWatchFeature::AfterExport() {
-  // Saved under another name, that file is the current item file now, as written.
-  if (FollowIfRenamed()) return;
-  // The file differs from both what was shown and what was last noticed only
-  // when the export has just replaced it: its notices are still to come.
+  // Saved under another name, that name is the current item file, but the
+  // loaded file is still the one painted: it stays the watched one.
+  item_file_ = form_.Scene().ItemFile();
+  if (!IsSameFile(item_file_, file_)) return;
+  // Saved over it, the file differs from both what was shown and what was last
+  // noticed only when the export has just replaced it: its notices are still to come.
   const FileStamp now = StampOf(file_);
   if (now != known_ && now != last_seen_) {
     known_ = last_seen_ = now;
@@ -92,12 +89,12 @@ void FileWatchFeature::Changed() {
 }
 
 bool FileWatchFeature::ShowsWatchedFile() const {
-  return form_.Scene().ItemLoaded() && form_.Scene().ItemFile() == file_;
+  return form_.Scene().ItemLoaded() && form_.Scene().ItemFile() == item_file_;
 }
 
 void FileWatchFeature::Settled() {
-  // While the current item file is a name the load did not read, the reload
-  // would read that name into the shown item: wait for the next load or export.
+  // While the current item file is a name a load chose but did not read, the
+  // window names a file it does not show: wait for the next load or export.
   if (!ShowsWatchedFile() || !watch_action_->isChecked()) return;
   // A file renamed over the watched one, or one that came back, is watched anew.
   const QString file = QFile::decodeName(file_.c_str());
@@ -110,14 +107,13 @@ void FileWatchFeature::Read() {
   const FileStamp now = StampOf(file_);
   // A file that is gone keeps its image until it comes back.
   if (!now.exists || now == known_) return;
+  // A BMP still being written reads without an error, its missing rows black:
+  // it is waited for as a file that does not read yet, and read as it is at the last try.
+  if (IsUnfinishedBmp(file_) && ReadAgainLater()) return;
   try {
     form_.Scene().ReloadItem();
   } catch (const Error&) {
-    if (++failed_reads_ < timing_.reads) {
-      retry_timer_.start();
-      emit ReadFailed();
-      return;
-    }
+    if (ReadAgainLater()) return;
     // Shown once: this state of the file is not read again.
     failed_reads_ = 0;
     known_ = now;
@@ -129,6 +125,13 @@ void FileWatchFeature::Read() {
   form_.Image->repaint();
   form_.UpdateZoom(form_.Scene().MouseX, form_.Scene().MouseY);
   emit Reloaded();
+}
+
+bool FileWatchFeature::ReadAgainLater() {
+  if (++failed_reads_ >= timing_.reads) return false;
+  retry_timer_.start();
+  emit ReadFailed();
+  return true;
 }
 
 void FileWatchFeature::Rewatch() {

@@ -21,13 +21,16 @@ struct ReloadTiming {
   int reads = 4;  // reads of a changed file before its error is shown
 };
 
-// Live reload: while an item is loaded, watches the current item file (and its
-// folder, since a paint program may write a new file and rename it over the old
-// one) and, once its changes have settled, shows it again with the user's state
-// kept (ItemScene::ReloadItem). A read that fails is tried again; when the last
-// one fails the error box shows once and the last good image stays. A file that
-// goes away keeps its image, and is followed again when it comes back. The
-// window's own export of the watched file is not taken for a change.
+// Live reload: while an item is loaded, watches the file it was loaded from
+// (and its folder, since a paint program may write a new file and rename it
+// over the old one) and, once its changes have settled, shows it again with the
+// user's state kept (ItemScene::ReloadItem). A read that fails, or a BMP
+// shorter than its header says, is tried again; when the last read fails the
+// error box shows once and the last good image stays, and a short BMP then
+// shows as it reads. A file that goes away keeps its image, and is followed
+// again when it comes back. The window's own export over the watched file is
+// not taken for a change; an export under another name becomes the current
+// item file but is not watched.
 // "Soubor" → "Sledovat změny souboru" turns it off and on, remembered; while it
 // is off nothing is watched, and a change made meanwhile shows when it is on again.
 class FileWatchFeature : public QObject {
@@ -42,21 +45,23 @@ class FileWatchFeature : public QObject {
  signals:
   // A changed file was read and the preview repainted.
   void Reloaded();
-  // A read of a changed file failed and will be tried again.
+  // A read of a changed file failed, or found it unfinished, and will be tried again.
   void ReadFailed();
 
  private:
   void SetWatching(bool on);
-  // Takes the current item file as it is now for the one last shown.
+  // Takes the loaded file as it is now for the one last shown.
   void FollowItemFile();
-  // Follows the current item file when it is another than the one watched.
-  bool FollowIfRenamed();
-  // Whether the current item file is the watched one, which the reload reads.
+  // Whether the current item file is the name the last load or export gave it,
+  // not one a load chose and did not read.
   bool ShowsWatchedFile() const;
   void AfterExport();
   void Changed();
   void Settled();
   void Read();
+  // Counts a read that did not show the file; true when another is left, and
+  // then starts its timer.
+  bool ReadAgainLater();
   void Rewatch();
   void StopPending();
 
@@ -66,9 +71,10 @@ class FileWatchFeature : public QObject {
   QFileSystemWatcher watcher_;
   QTimer settle_timer_;
   QTimer retry_timer_;
-  std::string file_;     // the watched file; empty while no item is loaded
-  FileStamp known_;      // the file as last shown, or as the window wrote it
-  FileStamp last_seen_;  // the file at the last change noticed
+  std::string file_;       // the watched file; empty while no item is loaded
+  std::string item_file_;  // the current item file after the last load or export
+  FileStamp known_;        // the file as last shown, or as the window wrote it
+  FileStamp last_seen_;    // the file at the last change noticed
   int failed_reads_ = 0;
 };
 

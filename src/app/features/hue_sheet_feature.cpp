@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
+#include <system_error>
+#include <utility>
 
 #include "app/features/feature_menus.h"
 #include "base/error.h"
@@ -14,19 +17,6 @@
 #include "sheet/sheet_layout.h"
 
 namespace tarvelin {
-
-namespace {
-
-// Shows the wait cursor while it lives: a large sheet takes a while.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 HueSheetFeature::HueSheetFeature(TForm1& form)
     : QObject(&form), form_(form), save_action_(new QAction("Uložit list odstínů…", &form)) {
@@ -41,10 +31,17 @@ HueSheetFeature::HueSheetFeature(TForm1& form)
   file_dialog_.filters = {{"PNG (*.png)", "*.png"}};
 }
 
-HueSheetFeature::~HueSheetFeature() { delete save_action_; }
+HueSheetFeature::~HueSheetFeature() {
+  if (drawing_) {
+    // The sheet is finished rather than left half-written.
+    drawing_.reset();
+    QGuiApplication::restoreOverrideCursor();
+  }
+  delete save_action_;
+}
 
 bool HueSheetFeature::CanSave() const {
-  return form_.Scene().ItemLoaded() && form_.Hues().HuesLoaded();
+  return !drawing_ && form_.Scene().ItemLoaded() && form_.Hues().HuesLoaded();
 }
 
 RenderOptions HueSheetFeature::SheetState() const {
@@ -77,7 +74,7 @@ void HueSheetFeature::SaveSheet() {
   // Kept even when the list is bad, so that the next showing can mend it.
   question_ = question;
   std::string error;
-  const std::optional<std::vector<std::int32_t>> hues =
+  std::optional<std::vector<std::int32_t>> hues =
       ParseHueList(question.hue_list.toStdString(), SheetMaxHue(form_.Hues()), error);
   if (!hues) throw Error(error);
 
@@ -90,10 +87,34 @@ void HueSheetFeature::SaveSheet() {
 
   const int count = static_cast<int>(hues->size());
   const int columns = question.columns > 0 ? question.columns : DefaultSheetColumns(count);
-  const WaitCursor wait;
-  const TBitmap32 sheet = DrawItemSheet(state, form_.Hues(), form_.Scene().Bitmap32List(), *hues,
-                                        columns, DefaultJobs());
-  WritePngFile(sheet, out_file, PngChannels::kRgb);
+  // A sheet of many hues takes seconds: it is drawn and written beside the
+  // window, which stays responsive, from copies of what it reads.
+  auto draw = [state, table = form_.Hues(), bodies = form_.Scene().Bitmap32List(),
+               list = std::move(*hues), columns, out_file] {
+    const TBitmap32 sheet = DrawItemSheet(state, table, bodies, list, columns, DefaultJobs());
+    WritePngFile(sheet, out_file, PngChannels::kRgb);
+  };
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  try {
+    // A copy of draw: should no thread start, this one draws.
+    drawing_ = std::make_unique<BackgroundTask>([this, draw] {
+      const auto finish = qScopeGuard([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Finish(); }, Qt::QueuedConnection);
+      });
+      draw();
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: drawn here, the window waiting.
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    draw();
+  }
+}
+
+void HueSheetFeature::Finish() {
+  const std::unique_ptr<BackgroundTask> drawing = std::move(drawing_);
+  QGuiApplication::restoreOverrideCursor();
+  form_.Runner().Run([&] { drawing->Wait(); });
 }
 
 }  // namespace tarvelin

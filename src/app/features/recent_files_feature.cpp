@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "app/features/feature_menus.h"
+#include "base/file_bytes.h"
 
 namespace tarvelin {
 
@@ -62,7 +63,19 @@ void RecentFilesFeature::Fill() {
 }
 
 void RecentFilesFeature::Open(const QString& file) {
-  form_.Runner().Run([&] { form_.LoadItemFile(QFile::encodeName(file).toStdString()); });
+  form_.Runner().Run([&] {
+    const std::string name = QFile::encodeName(file).toStdString();
+    if (!QFileInfo(file).isFile()) {
+      QStringList files = Files();
+      files.removeAll(file);
+      Store(files);
+      // Gone since the menu opened: the load would pass over the name in
+      // silence, as only a dialog gives it one; an entry chosen is told why
+      // nothing loads.
+      FileBytes{name};
+    }
+    form_.LoadItemFile(name);
+  });
 }
 
 }  // namespace tarvelin

@@ -13,7 +13,8 @@ namespace tarvelin {
 // "Soubor" → "Nedávné soubory": the last kMaxRecentFiles item files loaded,
 // newest first, however the load was started, remembered between runs. A file
 // that is gone leaves the list when the menu opens; choosing one loads it as
-// the open dialog would; "Vymazat seznam" empties the list.
+// the open dialog would, and one that has gone since the menu opened leaves the
+// list with the "Cannot open file" error; "Vymazat seznam" empties the list.
 class RecentFilesFeature : public QObject {
   Q_OBJECT
 

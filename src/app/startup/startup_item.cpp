@@ -2,7 +2,6 @@
 #include "app/startup/startup_item.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include "base/file_bytes.h"
 
@@ -13,11 +12,6 @@ namespace {
 const QEvent::Type kLoadStartupItem = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
-
-std::optional<std::string> ItemArgument(const QStringList& arguments) {
-  if (arguments.size() < 2 || arguments[1].isEmpty()) return std::nullopt;
-  return QFile::encodeName(arguments[1]).toStdString();
-}
 
 StartupItem::StartupItem(TForm1& form, std::string file) : form_(form), file_(std::move(file)) {
   // Posted events are delivered in the order they were posted.

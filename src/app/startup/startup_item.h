@@ -3,17 +3,11 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QStringList>
-#include <optional>
 #include <string>
 
 #include "app/form/tform1.h"
 
 namespace tarvelin {
-
-// The item file the program's arguments name (the first after the program's
-// own name, Qt's options already taken out), as the file functions take it.
-std::optional<std::string> ItemArgument(const QStringList& arguments);
 
 // Opening from the desktop: loads the item named on the command line once the
 // window is up and its hue table is read, as the open dialog would load it (so

@@ -24,4 +24,11 @@ FileStamp StampOf(const std::string& path) {
           Nanoseconds(status.st_ctim)};
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+  const FileStamp first = StampOf(a);
+  const FileStamp second = StampOf(b);
+  return first.exists && second.exists && first.device == second.device &&
+         first.inode == second.inode;
+}
+
 }  // namespace tarvelin

@@ -24,4 +24,7 @@ struct FileStamp {
 // file there, or a folder. Raises nothing.
 FileStamp StampOf(const std::string& path);
 
+// Whether both paths name one existing file, however each is spelled.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 }  // namespace tarvelin
