@@ -28,10 +28,12 @@ const TBitmap32& PartOf(const TBitmap32& source, const TRect& part, TBitmap32& c
   return copy;
 }
 
+// Branch-free, and cloned for AVX2, so that a large item's row runs as vector code.
 __attribute__((target_clones("avx2", "default"))) void PaintMarks(
-    const std::uint8_t* __restrict marked, TColor32* __restrict to, std::size_t count,
-    TColor32 colour) {
-  for (std::size_t i = 0; i < count; ++i) to[i] = marked[i] != 0 ? colour : 0;
+    const std::uint8_t* __restrict marked, TColor32* __restrict to, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    to[i] ^= MarkedColour(0) & (0u - static_cast<TColor32>(marked[i]));
+  }
 }
 
 }  // namespace
@@ -77,26 +79,32 @@ void GamePreview::DrawPicture(TBitmap32& picture, const TBitmap32& drawn_as) {
   DrawItemLayer(picture, picture_, target_);
 }
 
-void GamePreview::DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count,
-                            TColor32 colour) {
-  const MarksSource source{picture_count_, shown_count, colour};
+void GamePreview::DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count) {
+  const MarksSource source{picture_count_, shown_count};
   if (marks_source_ != source) {
     marks_source_.reset();
     // A shown image of another size (Transparent mode reads the file again,
     // which may have changed) has no pixel-for-pixel counterpart.
     if (shown.Width() != loaded_width_ || shown.Height() != loaded_height_) {
-      marks_.SetSize(0, 0);
+      marked_.clear();
     } else {
       TBitmap32 copy;
       MarkGameDifferences(picture_, PartOf(shown, part_, copy), marked_);
-      marks_.SetSize(picture_.Width(), picture_.Height());
-      marks_.DrawMode = TDrawMode::dmTransparent;
-      marks_.OuterColor = 0;
-      PaintMarks(marked_.data(), marks_.Bits(), marked_.size(), colour);
     }
     marks_source_ = source;
   }
-  DrawItemLayer(picture, marks_, target_);
+  // Marks exist only for a shown image of the loaded size, which is drawn
+  // unscaled: the part lands pixel for pixel on the target inside the picture.
+  const int width = part_.Width();
+  if (marked_.empty() || target_.Width() != width || target_.Height() != part_.Height() ||
+      target_.Left < 0 || target_.Top < 0 || target_.Right > picture.Width() ||
+      target_.Bottom > picture.Height()) {
+    return;
+  }
+  for (int y = 0; y < part_.Height(); ++y) {
+    PaintMarks(marked_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+               picture.ScanLine(target_.Top + y) + target_.Left, static_cast<std::size_t>(width));
+  }
 }
 
 }  // namespace tarvelin

@@ -22,6 +22,11 @@ struct GamePictureSource {
   bool operator==(const GamePictureSource&) const = default;
 };
 
+// A marked pixel of colour c: each channel moved by half its range, so that the
+// mark stands 128 apart from c on any colour (an inverse leaves a mid grey as it
+// is); alpha is kept.
+constexpr TColor32 MarkedColour(TColor32 c) { return c ^ 0x00808080u; }
+
 // The part of an image of width x height, drawn into rect of a view of
 // view_width x view_height, that lands inside the view, in image pixels: all of
 // the image when rect scales it, and an empty rectangle when none of it shows.
@@ -46,19 +51,18 @@ class GamePreview {
   // rect, in the draw mode, opacity and outer colour of drawn_as (DrawItemLayer).
   void DrawPicture(TBitmap32& picture, const TBitmap32& drawn_as);
 
-  // Draws over picture in colour the pixels of the last Update's part whose game
-  // picture differs from shown's (MarkGameDifferences); nothing when shown is
-  // not of loaded's size. The marks are made again only when the picture,
-  // shown_count (a count the caller raises for each new shown image) or colour
-  // changed. colour must not be 0.
-  void DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count,
-                 TColor32 colour);
+  // Marks over picture the pixels of the last Update's part whose game picture
+  // differs from shown's (MarkGameDifferences): each takes MarkedColour of what
+  // picture shows there, and every other pixel stays as it is. Nothing when
+  // shown is not of loaded's size. Which pixels differ is worked out again only
+  // when the picture or shown_count (a count the caller raises for each new
+  // shown image) changed.
+  void DrawMarks(TBitmap32& picture, const TBitmap32& shown, std::uint64_t shown_count);
 
  private:
   struct MarksSource {
     std::uint64_t picture_count = 0;
     std::uint64_t shown_count = 0;
-    TColor32 colour = 0;
     bool operator==(const MarksSource&) const = default;
   };
 
@@ -71,8 +75,7 @@ class GamePreview {
   std::optional<GamePictureSource> source_;
   std::uint64_t picture_count_ = 0;  // raised at each new picture
 
-  std::vector<std::uint8_t> marked_;
-  TBitmap32 marks_;
+  std::vector<std::uint8_t> marked_;  // empty when nothing can be marked
   std::optional<MarksSource> marks_source_;
 };
 

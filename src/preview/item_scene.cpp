@@ -167,7 +167,7 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
   } else {
     DrawItemLayer(picture, item.Bitmap, item.Location);
   }
-  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_revision_, kMarkColour);
+  if (game_marks_) game_preview_.DrawMarks(picture, item.Bitmap, shown_revision_);
 }
 
 TBitmap32 ItemScene::CaptureExport() const {

@@ -16,9 +16,6 @@
 
 namespace tarvelin {
 
-// The colour the difference marks are drawn in: magenta, which item art seldom uses.
-inline constexpr TColor32 kMarkColour = Color32(255, 0, 255, 255);
-
 // The export capture of a composed picture: its top-left 260 x 237 pixels, each
 // made opaque so that the saved file reads back as an opaque item.
 TBitmap32 CaptureExport(const TBitmap32& picture);
@@ -140,9 +137,9 @@ class ItemScene {
   // The rule by which the game view applies the hue choice; kPartial by default.
   void SetGameHueRule(GameHueRule rule) { game_rule_ = rule; }
   GameHueRule GameRule() const { return game_rule_; }
-  // The difference marks, off by default: the preview marks in kMarkColour each
+  // The difference marks, off by default: the preview shows in MarkedColour each
   // pixel of the item whose game picture differs from the shown image
-  // (MarkGameDifferences), over either view.
+  // (MarkGameDifferences), over either view; the window blinks them.
   void SetGameMarks(bool on) { game_marks_ = on; }
   bool GameMarks() const { return game_marks_; }
 

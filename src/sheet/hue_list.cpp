@@ -10,6 +10,8 @@ namespace tarvelin {
 
 namespace {
 
+using Kind = HueListProblem::Kind;
+
 // The pieces as one string. (Chains of + on literals set off a false
 // -Wrestrict warning in GCC 12.)
 std::string Joined(std::initializer_list<std::string_view> pieces) {
@@ -26,9 +28,16 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return Joined({"\"", text, "\""}); }
 
-// The hue number that text spells, or nothing with error set.
+HueListProblem Problem(Kind kind, std::string_view entry = {}) {
+  HueListProblem problem;
+  problem.kind = kind;
+  problem.entry = entry;
+  return problem;
+}
+
+// The hue number that text spells, or nothing with problem set.
 std::optional<std::int32_t> HueOf(std::string_view text, std::string_view entry,
-                                  std::int32_t max_hue, std::string& error) {
+                                  std::int32_t max_hue, HueListProblem& problem) {
   const std::string_view digits = Trimmed(text);
   std::int64_t value = 0;
   const char* end = digits.data() + digits.size();
@@ -37,11 +46,13 @@ std::optional<std::int32_t> HueOf(std::string_view text, std::string_view entry,
       !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
   if (!all_digits || (result != std::errc() && result != std::errc::result_out_of_range) ||
       stop != end) {
-    error = Joined({Quoted(entry), " is not a hue number or a range N-M"});
+    problem = Problem(Kind::kMalformed, entry);
     return std::nullopt;
   }
   if (result == std::errc::result_out_of_range || value < 1 || value > max_hue) {
-    error = Joined({"hue ", digits, " is outside 1..", std::to_string(max_hue)});
+    problem = Problem(Kind::kOutOfRange);
+    problem.number = digits;
+    problem.max_hue = max_hue;
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
@@ -50,11 +61,11 @@ std::optional<std::int32_t> HueOf(std::string_view text, std::string_view entry,
 }  // namespace
 
 std::optional<std::vector<std::int32_t>> ParseHueList(std::string_view text, std::int32_t max_hue,
-                                                      std::string& error) {
+                                                      HueListProblem& problem) {
   std::vector<std::int32_t> hues;
   std::map<std::int32_t, std::string> listed_by;  // hue -> the entry that listed it
   if (Trimmed(text).empty()) {
-    error = "the hue list is empty";
+    problem = Problem(Kind::kEmpty);
     return std::nullopt;
   }
   std::size_t start = 0;
@@ -63,38 +74,70 @@ std::optional<std::vector<std::int32_t>> ParseHueList(std::string_view text, std
     const std::string_view entry = Trimmed(text.substr(start, comma - start));
     start = comma + 1;
     if (entry.empty()) {
-      error = "the hue list has an empty entry (two commas, or a comma at an end)";
+      problem = Problem(Kind::kEmptyEntry);
       return std::nullopt;
     }
     const std::size_t dash = entry.find('-');
-    const std::optional<std::int32_t> first = HueOf(entry.substr(0, dash), entry, max_hue, error);
+    const std::optional<std::int32_t> first = HueOf(entry.substr(0, dash), entry, max_hue, problem);
     if (!first) return std::nullopt;
     std::optional<std::int32_t> last = first;
     if (dash != std::string_view::npos) {
-      last = HueOf(entry.substr(dash + 1), entry, max_hue, error);
+      last = HueOf(entry.substr(dash + 1), entry, max_hue, problem);
       if (!last) return std::nullopt;
       if (*last < *first) {
-        error = Joined({"the range ", Quoted(entry), " runs backwards"});
+        problem = Problem(Kind::kBackwards, entry);
         return std::nullopt;
       }
     }
     if (hues.size() + static_cast<std::size_t>(*last - *first) + 1 > kMaxSheetHues) {
-      error = Joined({"the hue list has more than ", std::to_string(kMaxSheetHues), " hues"});
+      problem = Problem(Kind::kTooMany);
       return std::nullopt;
     }
     for (std::int32_t hue = *first; hue <= *last; ++hue) {
       const auto [at, added] = listed_by.emplace(hue, std::string(entry));
       if (!added) {
-        error = Joined({"hue ", std::to_string(hue), " is listed twice"});
-        if (at->second != entry) {
-          error += Joined({" (in ", Quoted(at->second), " and ", Quoted(entry), ")"});
-        }
+        problem = Problem(Kind::kListedTwice, entry);
+        problem.hue = hue;
+        if (at->second != entry) problem.first_entry = at->second;
         return std::nullopt;
       }
       hues.push_back(hue);
     }
   }
   return hues;
+}
+
+std::optional<std::vector<std::int32_t>> ParseHueList(std::string_view text, std::int32_t max_hue,
+                                                      std::string& error) {
+  HueListProblem problem;
+  std::optional<std::vector<std::int32_t>> hues = ParseHueList(text, max_hue, problem);
+  if (!hues) error = HueListProblemText(problem);
+  return hues;
+}
+
+std::string HueListProblemText(const HueListProblem& problem) {
+  switch (problem.kind) {
+    case Kind::kEmpty:
+      return "the hue list is empty";
+    case Kind::kEmptyEntry:
+      return "the hue list has an empty entry (two commas, or a comma at an end)";
+    case Kind::kMalformed:
+      return Joined({Quoted(problem.entry), " is not a hue number or a range N-M"});
+    case Kind::kOutOfRange:
+      return Joined({"hue ", problem.number, " is outside 1..", std::to_string(problem.max_hue)});
+    case Kind::kBackwards:
+      return Joined({"the range ", Quoted(problem.entry), " runs backwards"});
+    case Kind::kListedTwice: {
+      std::string text = Joined({"hue ", std::to_string(problem.hue), " is listed twice"});
+      if (!problem.first_entry.empty()) {
+        text += Joined({" (in ", Quoted(problem.first_entry), " and ", Quoted(problem.entry), ")"});
+      }
+      return text;
+    }
+    case Kind::kTooMany:
+      return Joined({"the hue list has more than ", std::to_string(kMaxSheetHues), " hues"});
+  }
+  return {};
 }
 
 }  // namespace tarvelin

@@ -37,6 +37,12 @@ class GameViewFeatureTest : public WindowTest {
     return surface ? Opaque(surface->Pixel(50, 50)) : 0;
   }
 
+  // The preview's pixels after pending repaints.
+  std::vector<TColor32> Picture() {
+    Settle();
+    return PixelsOf(form().Image->DisplayedPicture());
+  }
+
   TColor32 GameShade(int i) { return GameColour32(form().Hues().HueColor(1, i)); }
 
   GameViewFeature* feature_ = nullptr;
@@ -82,14 +88,36 @@ TEST_F(GameViewFeatureTest, CtrlGShowsTheItemAsTheGameWillInThePreviewAndTheMagn
   EXPECT_EQ(Magnified(), kFiveBitGrey);
 }
 
-TEST_F(GameViewFeatureTest, MarksTheDifferencesAndTheExportStaysTheWindowsOwn) {
+TEST_F(GameViewFeatureTest, MarksBlinkOnTheDifferingPixelsAlone) {
+  StartWithItem();
+  const std::vector<TColor32> plain = Picture();
+  feature_->mnMarkDifferences->setChecked(true);
+  ASSERT_TRUE(feature_->MarksShowing()) << "a tick shows the marks at once";
+  // The five-bit grey (hued by the game only) and the faint pixel (gone in the
+  // game) are marked in a colour apart from their own; nothing else changes.
+  std::vector<TColor32> marked = plain;
+  for (const int x : {0, 1}) marked[x] = MarkedColour(plain[x]);
+  EXPECT_EQ(Picture(), marked);
+  EXPECT_EQ(Magnified(), MarkedColour(kFiveBitGrey));
+  const int wait = 20 * static_cast<int>(GameViewFeature::kMarkBlink.count());
+  for (const bool showing : {false, true, false}) {
+    SCOPED_TRACE(showing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feature_->MarksShowing() == showing; }, wait));
+    // Read before the state: a blink while the picture settles repaints it.
+    const std::vector<TColor32> picture = Picture();
+    EXPECT_EQ(picture, feature_->MarksShowing() ? marked : plain);
+    const TColor32 magnified = Magnified();
+    EXPECT_EQ(magnified, feature_->MarksShowing() ? MarkedColour(kFiveBitGrey) : kFiveBitGrey);
+  }
+  feature_->mnMarkDifferences->setChecked(false);
+  EXPECT_EQ(Picture(), plain);
+  QTest::qWait(2 * static_cast<int>(GameViewFeature::kMarkBlink.count()));
+  EXPECT_EQ(Picture(), plain) << "unticked, the marks blink no more";
+}
+
+TEST_F(GameViewFeatureTest, TheExportStaysTheWindowsOwnWithTheMarksOn) {
   TForm1& f = StartWithItem();
   feature_->mnMarkDifferences->setChecked(true);
-  EXPECT_EQ(Shown(0, 0), kMarkColour);
-  EXPECT_EQ(Shown(1, 0), kMarkColour);
-  EXPECT_EQ(Shown(2, 0), kRed);
-  EXPECT_EQ(Magnified(), kMarkColour);
-
   feature_->mnGameView->setChecked(true);
   const std::string saved = dir_.File("saved.bmp");
   dialogs_.answers.push_back(QString::fromStdString(saved));
@@ -99,7 +127,8 @@ TEST_F(GameViewFeatureTest, MarksTheDifferencesAndTheExportStaysTheWindowsOwn) {
   EXPECT_EQ(exported.Pixel(0, 0), kFiveBitGrey);
   EXPECT_EQ(exported.Pixel(2, 0), kRed);
   // Back on the body after the export, still in the game view with its marks.
-  EXPECT_EQ(Shown(0, 0), kMarkColour);
+  const TColor32 shown = Shown(0, 0);
+  EXPECT_EQ(shown, feature_->MarksShowing() ? MarkedColour(GameShade(16)) : GameShade(16));
   EXPECT_EQ(Shown(2, 0), GameColour32(ArtWord(kRed)));
 }
 

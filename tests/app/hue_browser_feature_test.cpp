@@ -4,9 +4,12 @@
 
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include "app/features/feature_menus.h"
+#include "app/features/file_watch_feature.h"
+#include "app/features/game_view_feature.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
@@ -268,7 +271,136 @@ TEST_F(HueBrowserFeatureTest, HuesPast2999AreListedButCannotBeApplied) {
   Key(Qt::Key_Return);
   EXPECT_EQ(f.HueNumber->Text(), "1");
   EXPECT_FALSE(f.CheckBox->isChecked());
-  EXPECT_EQ(Shown(0, 0), ShadeOf(300, 16)) << "the last hue that could be applied stays previewed";
+}
+
+TEST_F(HueBrowserFeatureTest, WithNoHueToMakeCurrentTheItemShowsWhatItShowedBefore) {
+  for (const char* filter : {"3005", "nothing"}) {
+    SCOPED_TRACE(filter);
+    TForm1& f = StartBrowser();
+    LoadGrey();
+    HueBrowserWindow& w = Open();
+    Key(Qt::Key_Down);
+    ASSERT_EQ(Shown(0, 0), ShadeOf(2, 16));
+    Type(filter);
+    EXPECT_EQ(w.CurrentHue(), 0);
+    EXPECT_EQ(Shown(0, 0), kGrey);
+    EXPECT_EQ(Shown(1, 0), kRed);
+    Type("4");
+    EXPECT_EQ(Shown(0, 0), ShadeOf(4, 16)) << "a hue made current again is tried again";
+    w.close();
+    EXPECT_EQ(Shown(0, 0), kGrey);
+    EXPECT_EQ(f.Scene().PartialHueNumber(), std::nullopt);
+  }
+}
+
+TEST_F(HueBrowserFeatureTest, ReopenedItSelectsTheOldFilterSoThatTypingReplacesIt) {
+  StartBrowser();
+  HueBrowserWindow& w = Open();
+  QTest::keyClicks(w.Filter(), "3000");
+  w.close();
+  Open();
+  EXPECT_EQ(w.Filter()->selectedText(), "3000");
+  QTest::keyClicks(w.Filter(), "33");
+  EXPECT_EQ(w.Filter()->text(), "33");
+  EXPECT_EQ(w.CurrentHue(), 33);
+}
+
+TEST_F(HueBrowserFeatureTest, TheFilterTakesTheHexTheRowsShowAndIgnoresSpacesAround) {
+  struct Case {
+    const char* filter;
+    int rows;
+    int current;
+  };
+  const Case cases[] = {
+      {"0x21", 17, 33},    // 0x21, 0x210..0x21F
+      {"0x0021", 17, 33},  // as the row spells it
+      {" 0X1f ", 17, 31},  // 0x1F, 0x1F0..0x1FF
+      {"0xBB", 17, 187},   // 0xBB, 0xBB0..0xBBF (2992..3007)
+      {"0xBB8", 1, 0},     // 3000 alone, past the field's range
+      {"0x", 3008, 1},     // every hue, as an empty filter
+      {"  12 ", 111, 12},  // 12, 120..129, 1200..1299
+      {" red ", 2, 5},     // the names
+      {"0xg", 0, 0},       // neither hex nor a name
+  };
+  StartBrowser();
+  HueBrowserWindow& w = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    Type(c.filter);
+    EXPECT_EQ(w.Model().rowCount(), c.rows);
+    EXPECT_EQ(w.CurrentHue(), c.current);
+  }
+}
+
+TEST_F(HueBrowserFeatureTest, HomeAndEndReachTheFirstAndLastHueThatCanBeApplied) {
+  struct Case {
+    bool from_field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int hue;
+  };
+  const Case cases[] = {
+      {false, Qt::Key_End, Qt::NoModifier, 2999},
+      {false, Qt::Key_End, Qt::ControlModifier, 2999},
+      {true, Qt::Key_End, Qt::ControlModifier, 2999},
+      {false, Qt::Key_Home, Qt::NoModifier, 1},
+      {true, Qt::Key_Home, Qt::ControlModifier, 1},
+  };
+  StartBrowser();
+  HueBrowserWindow& w = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from_field << " " << c.key << " " << c.modifiers);
+    w.List()->selectionModel()->setCurrentIndex(w.Model().index(1500, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(c.from_field ? static_cast<QWidget*>(w.Filter()) : w.List(), c.key,
+                    c.modifiers);
+    EXPECT_EQ(w.CurrentHue(), c.hue);
+    EXPECT_TRUE(w.List()->viewport()->rect().intersects(
+        w.List()->visualRect(w.Model().index(w.Model().RowOf(c.hue), 0))));
+  }
+  // Plain End in the field moves its cursor.
+  Type("12");
+  QTest::keyClick(w.Filter(), Qt::Key_Home);
+  QTest::keyClick(w.Filter(), Qt::Key_End);
+  EXPECT_EQ(w.Filter()->cursorPosition(), 2);
+  EXPECT_EQ(w.CurrentHue(), 12);
+}
+
+TEST_F(HueBrowserFeatureTest, TheMainWindowsShortcutsWorkWhileTheBrowserIsActive) {
+  TForm1& f = StartBrowser();
+  const GameViewFeature game_view(f);
+  LoadGrey();
+  HueBrowserWindow& w = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.Filter(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_TRUE(game_view.mnGameView->isChecked());
+  const std::size_t dialogs = dialogs_.shown.size();
+  QTest::keyClick(w.List(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs_.shown.size(), dialogs + 1) << "the load's dialog";
+  w.Filter()->setText("12");
+  QTest::keyClick(w.List(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.Filter()->selectedText(), "12") << "the browser opened again";
+}
+
+TEST_F(HueBrowserFeatureTest, ALiveReloadShowsTheTriedHueOnTheNewPixels) {
+  TForm1& f = StartBrowser();
+  const std::string item = WriteItem("grey.bmp", BitmapOf(2, {kGrey, kRed}));
+  Load(item);
+  const FileWatchFeature watch(f, ReloadTiming{std::chrono::milliseconds(20)});
+  QSignalSpy reloads(&watch, &FileWatchFeature::Reloaded);
+  HueBrowserWindow& w = Open();
+  Key(Qt::Key_Down);
+  ASSERT_EQ(Shown(0, 0), ShadeOf(2, 16));
+  WriteItem("grey.bmp", BitmapOf(2, {kRed, kGrey}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reloads.count() >= 1; }, 5000));
+  EXPECT_EQ(w.CurrentHue(), 2);
+  EXPECT_EQ(Shown(0, 0), kRed);
+  EXPECT_EQ(Shown(1, 0), ShadeOf(2, 16)) << "the tried hue on the new pixels";
+  w.close();
+  EXPECT_EQ(Shown(0, 0), kRed);
+  EXPECT_EQ(Shown(1, 0), kGrey) << "closing takes the hue back from the new pixels";
+  EXPECT_TRUE(dialogs_.errors.empty());
 }
 
 TEST_F(HueBrowserFeatureTest, WithoutAnItemBrowsingAndApplyingWork) {

@@ -110,7 +110,7 @@ TEST_F(HueSheetFeatureTest, WritesTheCliSheetOfTheWindowsState) {
 
   // The next showing proposes the last answers.
   SaveSheet(std::nullopt, std::nullopt);
-  EXPECT_EQ(dialogs_.sheet_shown.back(), (HueSheetQuestion{"3, 17-19, 40", 3}));
+  EXPECT_EQ(dialogs_.sheet_shown.back(), (HueSheetQuestion{"3, 17-19, 40", 3, 2999}));
 }
 
 TEST_F(HueSheetFeatureTest, TheGameViewAndItsHueRuleReachTheTiles) {

@@ -3,6 +3,7 @@
 // marks of where the game draws otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "files/bmp/bmp_writer.h"
@@ -136,17 +137,39 @@ TEST_F(SceneGameViewTest, FollowsEachHueTriedHueLoadReloadOpacityAndDrawMode) {
 }
 
 TEST_F(SceneGameViewTest, MarksWhatTheGameDrawsOtherwiseOverEitherView) {
-  constexpr TColor32 kMark = kMarkColour;
-  scene_.SetGameMarks(true);
+  // The row as it shows without the marks, with those at marked in MarkedColour.
+  const auto marked_row = [this](std::initializer_list<int> marked) {
+    scene_.SetGameMarks(false);
+    std::vector<TColor32> row = Row();
+    for (const int x : marked) row[x] = MarkedColour(row[x]);
+    scene_.SetGameMarks(true);
+    return row;
+  };
   // Without a hue only the faint pixel differs by more than the rounding.
-  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kFiveBitGrey, kGrey, kBody, kMark}));
+  EXPECT_EQ(Row(), marked_row({4}));
+  EXPECT_EQ(marked_row({})[4], Rgb(7, 0, 176)) << "the faint pixel over the body";
+  EXPECT_EQ(Row()[4], Rgb(135, 128, 48));
   scene_.ApplyHueChange(1);
   // The five-bit grey is hued only by the game, the keyed-out white only by the tool.
-  EXPECT_EQ(Row(), (std::vector<TColor32>{kRed, kMark, ToolShade(1, 16), kMark, kMark}));
+  EXPECT_EQ(Row(), marked_row({1, 3, 4}));
+  EXPECT_EQ(Row()[2], ToolShade(1, 16));
   scene_.SetGameView(true);
-  EXPECT_EQ(Row(), (std::vector<TColor32>{Game(kRed), kMark, GameShade(1, 16), kMark, kMark}));
+  EXPECT_EQ(Row(), marked_row({1, 3, 4}));
+  EXPECT_EQ(Row()[1], MarkedColour(GameShade(1, 16)));
+  EXPECT_EQ(Row()[2], GameShade(1, 16));
   scene_.SetGameMarks(false);
   EXPECT_EQ(Row()[1], GameShade(1, 16));
+}
+
+TEST(MarkedColourTest, StandsHalfTheRangeApartOnEveryChannelWhateverTheColour) {
+  for (const TColor32 c : {Rgb(255, 0, 255), Rgb(128, 128, 128), Rgb(127, 127, 127), Rgb(0, 0, 0),
+                           Rgb(255, 255, 255), Color32(250, 250, 250, 30)}) {
+    const TColor32 m = MarkedColour(c);
+    EXPECT_EQ(AlphaOf(m), AlphaOf(c));
+    for (const auto channel : {RedOf, GreenOf, BlueOf}) {
+      EXPECT_EQ(std::abs(int{channel(m)} - int{channel(c)}), 128) << std::hex << c;
+    }
+  }
 }
 
 TEST_F(SceneGameViewTest, LeavesTheExportAsItIs) {
@@ -202,9 +225,6 @@ TEST_F(SceneGameViewTest, MakesOnlyThePartInViewAndFollowsItWhenTheItemMoves) {
   PrepareShownImage(scene_.OriginalLayer().Bitmap, shown, &partial);
   std::vector<std::uint8_t> marked;
   MarkGameDifferences(game, shown, marked);
-  TBitmap32 marks(game.Width(), game.Height());
-  for (std::size_t i = 0; i < marked.size(); ++i) marks.Bits()[i] = marked[i] ? kMarkColour : 0;
-  marks.DrawMode = TDrawMode::dmTransparent;
 
   for (const auto& [x, y] : {std::pair{-30, -10}, {5, 7}, {-499, 293}, {-30, -10}}) {
     SCOPED_TRACE(::testing::Message() << x << "," << y);
@@ -216,7 +236,15 @@ TEST_F(SceneGameViewTest, MakesOnlyThePartInViewAndFollowsItWhenTheItemMoves) {
     game.DrawMode = TDrawMode::dmBlend;
     const TRect rect{x, y, x + game.Width(), y + game.Height()};
     DrawItemLayer(expected, game, rect);
-    DrawItemLayer(expected, marks, rect);
+    for (int gy = 0; gy < game.Height(); ++gy) {
+      for (int gx = 0; gx < game.Width(); ++gx) {
+        const int vx = x + gx, vy = y + gy;
+        if (vx < 0 || vy < 0 || vx >= expected.Width() || vy >= expected.Height()) continue;
+        if (marked[static_cast<std::size_t>(gy) * game.Width() + gx] != 0) {
+          expected.SetPixel(vx, vy, MarkedColour(expected.Pixel(vx, vy)));
+        }
+      }
+    }
     TBitmap32 picture;
     scene_.ComposePreview(picture);
     EXPECT_EQ(testing::PixelsOf(picture), testing::PixelsOf(expected));

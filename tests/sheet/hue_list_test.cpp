@@ -53,6 +53,7 @@ TEST(ParseHueListTest, NamesWhatIsWrong) {
       {"20-10", 2999, "the range \"20-10\" runs backwards"},
       {"33,33", 2999, "hue 33 is listed twice"},
       {"100-120, 105", 2999, "hue 105 is listed twice (in \"100-120\" and \"105\")"},
+      {"1-10,5-15", 2999, "hue 5 is listed twice (in \"1-10\" and \"5-15\")"},
       {"1-1000,2000", 2999, "the hue list has more than 1000 hues"},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -11,6 +13,9 @@ namespace tarvelin {
 
 // The small dialog of "Uložit list odstínů…": a field for the hue list and a
 // spin box for the tiles per row (0 shows as "automaticky"), with OK and Storno.
+// OK closes it only on a list that ParseHueList takes up to the question's
+// max_hue; otherwise the dialog stays open and says under the field, in Czech,
+// what is wrong, until the list is edited.
 class HueSheetDialog : public QDialog {
   Q_OBJECT
 
@@ -23,10 +28,19 @@ class HueSheetDialog : public QDialog {
 
   QLineEdit* HueList() const { return hue_list_; }
   QSpinBox* Columns() const { return columns_; }
+  // What is wrong with the list, or empty; shown only when not empty.
+  QLabel* Problem() const { return problem_; }
+
+  void accept() override;
 
  private:
+  void ShowProblem(const QString& text);
+
+  std::int32_t max_hue_;
   QLineEdit* hue_list_;
   QSpinBox* columns_;
+  QLabel* problem_;
+  QFormLayout* layout_;
 };
 
 }  // namespace tarvelin

@@ -28,13 +28,32 @@ GameViewFeature::GameViewFeature(TForm1& form) : QObject(&form), form_(form) {
     connect(action, &QAction::toggled, this,
             [this] { form_.Runner().Run([this] { TicksChanged(); }); });
   }
+  blink_.setInterval(kMarkBlink);
+  connect(&blink_, &QTimer::timeout, this, [this] {
+    marks_showing_ = !marks_showing_;
+    form_.Runner().Run([this] { ShowTicks(); });
+  });
 }
 
 void GameViewFeature::TicksChanged() {
+  const bool marks = mnMarkDifferences->isChecked();
+  if (marks != blink_.isActive()) {
+    // A tick shows the marks at once; the blinking starts from there.
+    marks_showing_ = marks;
+    if (marks) {
+      blink_.start();
+    } else {
+      blink_.stop();
+    }
+  }
+  ShowTicks();
+}
+
+void GameViewFeature::ShowTicks() {
   ItemScene& scene = form_.Scene();
   scene.SetGameView(mnGameView->isChecked());
   scene.SetGameHueRule(mnFullHue->isChecked() ? GameHueRule::kFull : GameHueRule::kPartial);
-  scene.SetGameMarks(mnMarkDifferences->isChecked());
+  scene.SetGameMarks(marks_showing_);
   form_.Image->Changed();
   form_.Runner().Pump();
   form_.UpdateZoom(scene.MouseX, scene.MouseY);

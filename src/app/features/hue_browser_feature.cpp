@@ -30,6 +30,7 @@ HueBrowserFeature::HueBrowserFeature(TForm1& form)
   // The table is read after the window is up; watching for that read leaves
   // start-up as it is.
   form_.installEventFilter(this);
+  form_.Image->installEventFilter(this);
   form_.Image3->installEventFilter(this);
   EnableWhenHuesLoaded();
 }
@@ -51,12 +52,14 @@ void HueBrowserFeature::Open() {
       window_->move(main.right() + 8, main.top());
     }
     connect(window_, &HueBrowserWindow::HueSelected, this, &HueBrowserFeature::Preview);
+    connect(window_, &HueBrowserWindow::NothingSelected, this, &HueBrowserFeature::TakeBack);
     connect(window_, &HueBrowserWindow::HueChosen, this, &HueBrowserFeature::Apply);
     connect(window_, &HueBrowserWindow::Closing, this, [this] {
       TakeBack();
       SaveGeometry();
     });
   }
+  TakeShortcuts();
   window_->Open(form_.HueNumber->Value());
 }
 
@@ -64,6 +67,12 @@ bool HueBrowserFeature::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == WM_LOADHUES) {
     // Seen before the form reads the table: look once it has.
     QTimer::singleShot(0, this, &HueBrowserFeature::EnableWhenHuesLoaded);
+  } else if (watched == form_.Image && event->type() == QEvent::Paint && previewing_ &&
+             !preview_.Showing()) {
+    // The item was shown anew by other means since the hue was tried. Not
+    // changed here, in the middle of the view's paint.
+    previewing_ = false;
+    QTimer::singleShot(0, this, &HueBrowserFeature::PreviewAgain);
   } else if (watched == form_.Image3 && event->type() == QEvent::MouseButtonDblClick &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Open();
@@ -78,6 +87,8 @@ void HueBrowserFeature::EnableWhenHuesLoaded() {
 void HueBrowserFeature::Preview(std::int32_t n) {
   form_.Runner().Run([this, n] {
     preview_.Show(n);
+    previewing_ = preview_.Showing();
+    tried_on_ = ShownState();
     form_.Image->Changed();
   });
 }
@@ -86,14 +97,36 @@ void HueBrowserFeature::Apply(std::int32_t n) {
   form_.Runner().Run([this, n] {
     // The window's handlers start from what they showed, not from the preview.
     preview_.TakeBack();
+    previewing_ = false;
     form_.Image->Changed();
     if (!form_.CheckBox->isChecked()) form_.Runner().Nested([this] { form_.CheckBox->click(); });
     form_.Runner().Nested([this, n] { form_.HueNumber->SetValue(n); });
   });
 }
 
+HueBrowserFeature::SceneState HueBrowserFeature::ShownState() const {
+  const ItemScene& scene = form_.Scene();
+  return {scene.ItemFile(), scene.PartialHueNumber(), scene.ItemLayer().Bitmap.DrawMode};
+}
+
+void HueBrowserFeature::PreviewAgain() {
+  // A reload shows the file's new pixels with the window's own choices, which it
+  // keeps: the hue being tried goes on showing on them. Any other change (a hue,
+  // a draw mode or an item of the window's) stands.
+  if (window_ == nullptr || !window_->isVisible() || ShownState() != tried_on_) return;
+  if (const std::int32_t n = window_->CurrentHue(); n != 0) Preview(n);
+}
+
+void HueBrowserFeature::TakeShortcuts() {
+  // An action's shortcut works in the windows of the widgets it is added to.
+  for (QAction* action : form_.findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty()) window_->addAction(action);
+  }
+}
+
 void HueBrowserFeature::TakeBack() {
   form_.Runner().Run([this] {
+    previewing_ = false;
     if (!preview_.Showing()) return;
     preview_.TakeBack();
     form_.Image->Changed();

@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "app/features/hue_browser/hue_browser_window.h"
 #include "app/form/tform1.h"
+#include "image/draw_mode.h"
 #include "preview/hue_preview.h"
 
 namespace tarvelin {
@@ -18,8 +21,11 @@ namespace tarvelin {
 // with "Partial hue" ticked shows it, without touching a control; choosing it
 // ticks "Partial hue" through its click if it is not ticked and sets the hue
 // number field, so that the window's own handlers apply it; closing the window
-// takes a preview that was not applied back. The window's size and place are
-// remembered between runs.
+// takes a preview that was not applied back, as does a filter that leaves no hue
+// to make current. A live reload of the item shows the new pixels with the
+// browser's current hue while it is being tried. The main window's shortcuts
+// work in the browser too. The window's size and place are remembered between
+// runs.
 class HueBrowserFeature : public QObject {
   Q_OBJECT
 
@@ -46,6 +52,19 @@ class HueBrowserFeature : public QObject {
   void Preview(std::int32_t n);
   void Apply(std::int32_t n);
   void TakeBack();
+  // What a reload keeps of the shown item and a change of the window's does not.
+  struct SceneState {
+    std::string item_file;
+    std::optional<std::int32_t> hue;
+    TDrawMode draw_mode = TDrawMode::dmBlend;
+    bool operator==(const SceneState&) const = default;
+  };
+  SceneState ShownState() const;
+  // After the item was shown anew while a hue was tried: tries it again on the
+  // new pixels when the item was only read again.
+  void PreviewAgain();
+  // Makes the form's shortcuts work while the browser is the active window.
+  void TakeShortcuts();
   void SaveGeometry() const;
 
   TForm1& form_;
@@ -53,6 +72,8 @@ class HueBrowserFeature : public QObject {
   QPointer<QAction> open_action_;
   QPointer<HueBrowserWindow> window_;
   HuePreview preview_;
+  bool previewing_ = false;  // a hue is tried, not yet applied or taken back
+  SceneState tried_on_;      // the window's state the hue was last tried on
 };
 
 }  // namespace tarvelin

@@ -70,6 +70,7 @@ void HueSheetFeature::SaveSheet() {
         "switch to Blend first");
   }
   HueSheetQuestion question = question_;
+  question.max_hue = SheetMaxHue(form_.Hues());
   if (!form_.Dialogs().AskHueSheet(question)) return;
   // Kept even when the list is bad, so that the next showing can mend it.
   question_ = question;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvelin {
@@ -56,6 +57,11 @@ void HueBrowserWindow::Open(std::int32_t n) {
   raise();
   activateWindow();
   filter_->setFocus();
+  // What the user types next replaces the old filter rather than adding to it.
+  // A window not yet active gives the field its focus later, which drops the
+  // selection: select again then.
+  filter_->selectAll();
+  select_filter_on_focus_ = !filter_->hasFocus();
 }
 
 std::int32_t HueBrowserWindow::CurrentHue() const {
@@ -63,6 +69,10 @@ std::int32_t HueBrowserWindow::CurrentHue() const {
 }
 
 bool HueBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ && event->type() == QEvent::FocusIn && select_filter_on_focus_) {
+    select_filter_on_focus_ = false;
+    QTimer::singleShot(0, filter_, &QLineEdit::selectAll);
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
@@ -82,6 +92,19 @@ bool HueBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == filter_) {
         QKeyEvent move(key->type(), key->key(), key->modifiers(), key->text());
         QCoreApplication::sendEvent(list_, &move);
+        return true;
+      }
+      break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      // Plain Home and End move the field's cursor; with Ctrl they move the list.
+      if (watched == filter_ && key->modifiers() == Qt::ControlModifier) {
+        QKeyEvent move(key->type(), key->key(), Qt::NoModifier);
+        QCoreApplication::sendEvent(list_, &move);
+        return true;
+      }
+      if (watched == list_) {
+        SetCurrentRow(key->key() == Qt::Key_Home ? FirstApplicableRow() : LastApplicableRow());
         return true;
       }
       break;
@@ -106,11 +129,11 @@ void HueBrowserWindow::FilterChanged() {
   if (CurrentHue() != 0) return;
   // The hue shown before is filtered out: the first hue that can be applied
   // takes its place, so that Enter applies the best match.
-  for (int row = 0; row < model_.rowCount(); ++row) {
-    if (HueListModel::Applicable(model_.HueAt(row))) {
-      SetCurrentRow(row);
-      return;
-    }
+  const int first = FirstApplicableRow();
+  if (first >= 0) {
+    SetCurrentRow(first);
+  } else {
+    emit NothingSelected();
   }
 }
 
@@ -122,6 +145,20 @@ void HueBrowserWindow::CurrentChanged(const QModelIndex& current) {
 void HueBrowserWindow::Choose(const QModelIndex& index) {
   const std::int32_t n = model_.HueAt(index.row());
   if (n != 0 && HueListModel::Applicable(n)) emit HueChosen(n);
+}
+
+int HueBrowserWindow::FirstApplicableRow() const {
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    if (HueListModel::Applicable(model_.HueAt(row))) return row;
+  }
+  return -1;
+}
+
+int HueBrowserWindow::LastApplicableRow() const {
+  for (int row = model_.rowCount() - 1; row >= 0; --row) {
+    if (HueListModel::Applicable(model_.HueAt(row))) return row;
+  }
+  return -1;
 }
 
 void HueBrowserWindow::SetCurrentRow(int row) {

@@ -1,19 +1,45 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/hue_browser/hue_list_model.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "colour/hue_filter.h"
 #include "image/hue_number.h"
 
 namespace tarvelin {
 
+namespace {
+
+// The digits of a hex filter as the rows spell them ("0x21", "0x0021"), upper
+// case and without leading zeros, or nothing for any other filter.
+std::optional<QString> HexDigits(const QString& filter) {
+  static const QRegularExpression hex("^0[xX]([0-9A-Fa-f]*)$");
+  const QRegularExpressionMatch match = hex.match(filter);
+  if (!match.hasMatch()) return std::nullopt;
+  QString digits = match.captured(1).toUpper();
+  while (digits.startsWith('0')) digits.remove(0, 1);
+  return digits;
+}
+
+}  // namespace
+
 HueListModel::HueListModel(const HueTable& table, QObject* parent)
     : QAbstractListModel(parent), table_(table) {}
 
 void HueListModel::SetFilter(const QString& filter) {
+  const QString trimmed = filter.trimmed();
   beginResetModel();
-  hues_ = FilterHues(table_, filter.toStdString());
+  if (const std::optional<QString> digits = HexDigits(trimmed)) {
+    // As a decimal filter does: the hues whose number starts with the digits.
+    hues_.clear();
+    for (const std::int32_t n : FilterHues(table_, "")) {
+      if (QString::number(n, 16).toUpper().startsWith(*digits)) hues_.push_back(n);
+    }
+  } else {
+    hues_ = FilterHues(table_, trimmed.toStdString());
+  }
   endResetModel();
 }
 

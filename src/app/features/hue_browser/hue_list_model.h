@@ -23,7 +23,10 @@ class HueListModel : public QAbstractListModel {
   // A model of table, which must outlive it, listing no hue until SetFilter.
   HueListModel(const HueTable& table, QObject* parent);
 
-  // Lists the hues that filter admits, in ascending order.
+  // Lists the hues that filter admits (FilterHues), in ascending order, spaces
+  // around it ignored. A hex number as the rows show it, "0x21", admits the hues
+  // whose hex number starts with its digits, leading zeros dropped: 0x21,
+  // 0x210..0x21F, 0x2100..0x21FF.
   void SetFilter(const QString& filter);
 
   // The hue of row, or 0 for a row outside the list.
