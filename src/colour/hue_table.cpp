@@ -8,6 +8,7 @@
 
 #include "base/byte_order.h"
 #include "base/file_bytes.h"
+#include "base/program_path.h"
 
 namespace tarvelin {
 
@@ -54,7 +55,7 @@ std::string HueTable::HueName(std::int32_t n) const {
 
 std::string ProgramHuesPath() {
   std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path exe = ProgramPath(error);
   // Without the program's own path there is no folder to look in; never fall back to the working
   // directory.
   if (error || exe.empty()) return {};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/cpu_dispatch.h"
 #include "image/game_view.h"
 #include "image/game_view_differences.h"
 #include "preview/layer_drawing.h"
@@ -28,9 +29,8 @@ const TBitmap32& PartOf(const TBitmap32& source, const TRect& part, TBitmap32& c
   return copy;
 }
 
-__attribute__((target_clones("avx2", "default"))) void PaintMarks(
-    const std::uint8_t* __restrict marked, TColor32* __restrict to, std::size_t count,
-    TColor32 colour) {
+TARVELIN_AVX2_CLONES void PaintMarks(const std::uint8_t* __restrict marked, TColor32* __restrict to,
+                                     std::size_t count, TColor32 colour) {
   for (std::size_t i = 0; i < count; ++i) to[i] = marked[i] != 0 ? colour : 0;
 }
 
