@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch_plan.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "base/error.h"
+#include "base/file_identity.h"
+#include "base/utf8_path.h"
 #include "files/file_name.h"
 
 namespace tarvelin {
@@ -36,12 +36,13 @@ std::vector<fs::path> ItemFilesIn(const std::string& folder, bool recursive) {
   };
   // Folder links are not followed into, so a link loop cannot trap the walk.
   if (recursive) {
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+    for (fs::recursive_directory_iterator it(Utf8Path(folder), error), end; !error && it != end;
          it.increment(error)) {
       add(*it);
     }
   } else {
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(Utf8Path(folder), error), end; !error && it != end;
+         it.increment(error)) {
       add(*it);
     }
   }
@@ -65,11 +66,11 @@ std::vector<BatchItem> PlanBatch(const std::vector<std::string>& inputs,
   std::vector<fs::path> files;
   for (const std::string& input : inputs) {
     std::error_code ignored;
-    if (fs::is_directory(input, ignored)) {
+    if (fs::is_directory(Utf8Path(input), ignored)) {
       const std::vector<fs::path> found = ItemFilesIn(input, recursive);
       files.insert(files.end(), found.begin(), found.end());
     } else {
-      files.emplace_back(input);
+      files.push_back(Utf8Path(input));
     }
   }
 
@@ -79,7 +80,7 @@ std::vector<BatchItem> PlanBatch(const std::vector<std::string>& inputs,
   std::map<fs::path, std::string> writers;  // output identity -> the input that writes it
   for (const fs::path& file : files) {
     if (!input_identities.insert(Identity(file)).second) continue;
-    const fs::path output = fs::path(out_folder) / (file.stem().string() + extension);
+    const fs::path output = Utf8Path(out_folder) / Utf8Path(file.stem().string() + extension);
     const auto [at, added] = writers.emplace(Identity(output), file.string());
     if (!added) {
       throw Error("Both \"" + at->second + "\" and \"" + file.string() +
@@ -88,15 +89,15 @@ std::vector<BatchItem> PlanBatch(const std::vector<std::string>& inputs,
     items.push_back({file.string(), output.string()});
   }
   // An output that does not exist yet cannot be an input that can be read;
-  // one that exists is compared by device and inode, which sees links too.
-  std::set<std::pair<dev_t, ino_t>> input_inodes;
+  // one that exists is compared by its identity, which sees links too.
+  std::set<FileIdentity> input_identities_on_disk;
   for (const BatchItem& item : items) {
-    struct stat st {};
-    if (::stat(item.input.c_str(), &st) == 0) input_inodes.emplace(st.st_dev, st.st_ino);
+    if (const auto identity = IdentityOfFile(item.input))
+      input_identities_on_disk.insert(*identity);
   }
   for (const BatchItem& item : items) {
-    struct stat st {};
-    if (::stat(item.output.c_str(), &st) == 0 && input_inodes.contains({st.st_dev, st.st_ino})) {
+    const auto identity = IdentityOfFile(item.output);
+    if (identity && input_identities_on_disk.contains(*identity)) {
       throw Error("\"" + item.output + "\" is one of the inputs; batch does not write over them");
     }
   }

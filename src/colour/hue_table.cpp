@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "colour/hue_table.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "base/byte_order.h"
 #include "base/file_bytes.h"
 #include "base/program_path.h"
+#include "base/utf8_path.h"
 
 namespace tarvelin {
 
 void HueTable::LoadHues(const std::string& path) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
+  std::error_code missing;
+  if (!std::filesystem::exists(Utf8Path(path), missing)) {
     loaded_ = false;
     return;
   }
