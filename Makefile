@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot install package clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot install package windows clean
 
 all: build
 
@@ -69,8 +69,25 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
+# The programs cross-built for 64-bit Windows, packed as
+# $(WINDOWS_BUILD)/tarvelin-<version>-windows-x86_64.zip. The libraries that Debian
+# has no Windows build of are built from its source packages once per version,
+# into $(WINDOWS_CACHE), outside the clone.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CACHE ?= /var/cache/tarvelin-windows
+WINDOWS_FLAGS = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	-DCMAKE_PREFIX_PATH="$$(cat $(WINDOWS_BUILD)/dependency-prefixes)" \
+	-DTARVELIN_QT=OFF -DTARVELIN_APP=OFF -DTARVELIN_BENCH=OFF
+windows:
+	@scripts/install-windows-deps
+	@mkdir -p $(WINDOWS_BUILD)
+	@JOBS=$(JOBS) scripts/build-windows-deps $(WINDOWS_CACHE) $(WINDOWS_BUILD)/dependency-prefixes
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF \
+	  $(WINDOWS_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows-zip
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
 
 # Draws the bodies, their previews, the menu pictures, the icon and the sample
 # items again; the results are committed, so this is needed only to change them.

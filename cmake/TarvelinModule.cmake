@@ -1,9 +1,28 @@
 # SPDX-License-Identifier: MIT
-# tarvelin_module(NAME DEPS dep...): a static library of every .cpp in src/NAME,
-# linked only against the modules the dependency ladder in src/README.md allows.
+# tarvelin_platform_sources(VAR file...): drops from the list VAR of .cpp files of
+# the current folder the ones that are not for this system: the files named
+# (the POSIX forms) and the *_linux.cpp ones from a Windows build, the
+# *_windows.cpp ones from every other.
+function(tarvelin_platform_sources var)
+  set(sources ${${var}})
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_linux\\.cpp$")
+    foreach(file IN LISTS ARGN)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tarvelin_module(NAME DEPS dep... POSIX file...): a static library of every .cpp
+# in src/NAME that is for this system, linked only against the modules the
+# dependency ladder in src/README.md allows.
 function(tarvelin_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;POSIX" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  tarvelin_platform_sources(sources ${ARG_POSIX})
   add_library(tarvelin_${name} STATIC ${sources})
   target_include_directories(tarvelin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarvelin_${name} PUBLIC ${ARG_DEPS})

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/safe_file_writer.h"
+#include "base/utf8_path.h"
 #include "cli/batch_options.h"
 #include "cli/batch_plan.h"
 #include "cli/batch_run.h"
@@ -25,8 +26,8 @@ namespace {
 
 void MakeOutFolder(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
+  std::filesystem::create_directories(Utf8Path(folder), error);
+  if (error || !std::filesystem::is_directory(Utf8Path(folder))) {
     const int reason = error ? error.value() : ENOTDIR;
     throw Error("Cannot create folder \"" + folder + "\". " + std::strerror(reason));
   }
@@ -76,8 +77,7 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
              }
              if (progress) {
                err << index + 1 << "/" << items.size() << " "
-                   << TerminalText(std::filesystem::path(items[index].output).filename().string())
-                   << std::flush;
+                   << TerminalText(Utf8Path(items[index].output).filename().string()) << std::flush;
              }
            });
   if (progress) err << kClearLine << std::flush;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch_plan.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include <set>
 
 #include "base/error.h"
+#include "base/file_identity.h"
+#include "base/utf8_path.h"
 #include "files/file_name.h"
 
 namespace tarvelin {
@@ -26,15 +26,6 @@ bool IsItemFileName(const fs::path& path) {
   return extension == ".bmp" || extension == ".png";
 }
 
-// A file's device and inode: the same file whatever its path, links included.
-using FileIdentity = std::pair<dev_t, ino_t>;
-
-std::optional<FileIdentity> IdentityOnDisk(const fs::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity(st.st_dev, st.st_ino);
-}
-
 // The same file whatever way its path is spelt, for files that exist or not.
 fs::path Identity(const fs::path& path) {
   std::error_code error;
@@ -46,8 +37,8 @@ fs::path Identity(const fs::path& path) {
 // path unless the entry is itself a link. Spares the walk of every component
 // for each of thousands of files.
 fs::path IdentityOfEntry(const fs::path& folder_identity, const fs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return Identity(path);
+  std::error_code ignored;
+  if (fs::is_symlink(fs::symlink_status(path, ignored))) return Identity(path);
   return folder_identity / path.filename();
 }
 
@@ -63,7 +54,7 @@ struct FoundFile {
 class ItemWalk {
  public:
   ItemWalk(const std::string& out_folder, bool recursive)
-      : out_folder_(IdentityOnDisk(out_folder)), recursive_(recursive) {}
+      : out_folder_(IdentityOfFile(out_folder)), recursive_(recursive) {}
 
   // Adds the item files of folder, and of its subfolders when recursive, sorted
   // by path so that every run lists them alike.
@@ -98,7 +89,7 @@ class ItemWalk {
     if (!recursive_) return;
     std::sort(subfolders.begin(), subfolders.end());
     for (const fs::path& subfolder : subfolders) {
-      if (out_folder_ && IdentityOnDisk(subfolder) == out_folder_) continue;
+      if (out_folder_ && IdentityOfFile(subfolder.string()) == out_folder_) continue;
       Walk(subfolder, folder_identity / subfolder.filename());
     }
   }
@@ -116,10 +107,10 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
   ItemWalk walk(out_folder, recursive);
   for (const std::string& input : inputs) {
     std::error_code ignored;
-    if (fs::is_directory(input, ignored)) {
-      walk.AddFolder(input);
+    if (fs::is_directory(Utf8Path(input), ignored)) {
+      walk.AddFolder(Utf8Path(input));
     } else {
-      walk.AddFile(input);
+      walk.AddFile(Utf8Path(input));
     }
   }
 
@@ -127,10 +118,10 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
   BatchPlan plan;
   std::set<fs::path> input_identities;
   std::map<fs::path, std::string> writers;  // output identity -> the input that writes it
-  const fs::path out_identity = Identity(out_folder);
+  const fs::path out_identity = Identity(Utf8Path(out_folder));
   for (const auto& [file, identity] : walk.files()) {
     if (!input_identities.insert(identity).second) continue;
-    const fs::path output = fs::path(out_folder) / (file.stem().string() + extension);
+    const fs::path output = Utf8Path(out_folder) / Utf8Path(file.stem().string() + extension);
     const auto [at, added] = writers.emplace(IdentityOfEntry(out_identity, output), file.string());
     if (!added) {
       throw Error("Both \"" + at->second + "\" and \"" + file.string() +
@@ -142,10 +133,10 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
   // one that exists is compared by device and inode, which sees links too.
   std::set<FileIdentity> input_inodes;
   for (const BatchItem& item : plan.items) {
-    if (const auto identity = IdentityOnDisk(item.input)) input_inodes.insert(*identity);
+    if (const auto identity = IdentityOfFile(item.input)) input_inodes.insert(*identity);
   }
   for (const BatchItem& item : plan.items) {
-    const auto identity = IdentityOnDisk(item.output);
+    const auto identity = IdentityOfFile(item.output);
     if (identity && input_inodes.contains(*identity)) {
       throw Error("\"" + item.output + "\" is one of the inputs; batch does not write over them");
     }

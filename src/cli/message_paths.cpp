@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/utf8_path.h"
+
 namespace tarvelin {
 
 namespace {
@@ -59,7 +61,7 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
 std::string AbsolutePath(const std::string& path) {
   if (path.empty()) return path;
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::filesystem::path absolute = std::filesystem::absolute(Utf8Path(path), error);
   return error ? path : absolute.string();
 }
 

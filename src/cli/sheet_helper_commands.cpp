@@ -3,8 +3,6 @@
 // libraries take several times as long to load as the rest of the program, so
 // tarvelin-cli links none of it and becomes tarvelin-cli-sheets, the same program
 // with these two commands linked in, when one of them is asked for.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +11,9 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/program_path.h"
 #include "cli/commands.h"
+#include "cli/program_handover.h"
 
 namespace tarvelin {
 
@@ -21,11 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+constexpr const char* kHelper = "tarvelin-cli-sheets.exe";
+#else
 constexpr const char* kHelper = "tarvelin-cli-sheets";
+#endif
 
 fs::path ProgramFolder() {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  const fs::path program = ProgramPath(error);
   if (error) throw Error("Cannot find the folder of tarvelin-cli. " + error.message());
   return program.parent_path();
 }
@@ -39,15 +43,12 @@ fs::path ProgramFolder() {
   const fs::path installed = (folder / "../lib/tarvelin").lexically_normal();
   std::vector<std::string> words = {kHelper, command};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
   out.flush();
   err.flush();
   for (const fs::path& path : {folder / kHelper, installed / kHelper}) {
-    ::execv(path.c_str(), argv.data());
-    if (errno != ENOENT && errno != ENOTDIR) {
-      throw Error("Cannot run file \"" + path.string() + "\". " + std::strerror(errno));
+    const int error = HandOverTo(path, words);
+    if (error != ENOENT && error != ENOTDIR) {
+      throw Error("Cannot run file \"" + path.string() + "\". " + std::strerror(error));
     }
   }
   throw Error(std::string("Cannot find file \"") + kHelper + "\", which draws the sheets, in \"" +

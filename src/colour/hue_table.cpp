@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "colour/hue_table.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "base/byte_order.h"
 #include "base/file_bytes.h"
+#include "base/program_path.h"
+#include "base/utf8_path.h"
 
 namespace tarvelin {
 
 void HueTable::LoadHues(const std::string& path) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
+  std::error_code missing;
+  if (!std::filesystem::exists(Utf8Path(path), missing)) {
     loaded_ = false;
     return;
   }
@@ -54,7 +54,7 @@ std::string HueTable::HueName(std::int32_t n) const {
 
 std::string ProgramHuesPath() {
   std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path exe = ProgramPath(error);
   // Without the program's own path there is no folder to look in; never fall back to the working
   // directory.
   if (error || exe.empty()) return {};

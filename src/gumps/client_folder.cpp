@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/utf8_path.h"
 
 namespace tarvelin {
 
@@ -20,7 +21,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<std::string> FindClientFile(const std::string& folder, std::string_view name) {
   std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
+  std::filesystem::directory_iterator entries(Utf8Path(folder), error);
   if (error) throw Error("Cannot open folder \"" + folder + "\". " + error.message());
   std::optional<std::filesystem::path> found;
   for (const std::filesystem::directory_entry& entry : entries) {

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "base/cpu_dispatch.h"
+
 namespace tarvelin {
 
 namespace {
@@ -39,9 +41,8 @@ std::unique_ptr<TColor32[]> ShownWords(const GameHue* hue) {
 }
 
 // Cloned for AVX2, whose gather turns the word lookup into vector code.
-__attribute__((target_clones("avx2", "default"))) void ShowAsGame(
-    const TColor32* __restrict from, TColor32* __restrict to, std::size_t count,
-    const TColor32* __restrict shown) {
+TARVELIN_AVX2_CLONES void ShowAsGame(const TColor32* __restrict from, TColor32* __restrict to,
+                                     std::size_t count, const TColor32* __restrict shown) {
   for (std::size_t i = 0; i < count; ++i) to[i] = shown[ArtWord(ExportedColour(from[i]))];
 }
 

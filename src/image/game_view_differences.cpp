@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "base/cpu_dispatch.h"
 #include "image/game_view.h"
 
 namespace tarvelin {
@@ -14,9 +15,9 @@ bool FarApart(std::uint8_t a, std::uint8_t b) {
 }
 
 // Branch-free, and cloned for AVX2, so that the pass runs as vector code.
-__attribute__((target_clones("avx2", "default"))) std::size_t MarkAll(
-    const TColor32* __restrict game, const TColor32* __restrict shown,
-    std::uint8_t* __restrict marks, std::size_t count) {
+TARVELIN_AVX2_CLONES std::size_t MarkAll(const TColor32* __restrict game,
+                                         const TColor32* __restrict shown,
+                                         std::uint8_t* __restrict marks, std::size_t count) {
   std::size_t marked = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const bool game_drawn = AlphaOf(game[i]) != 0;

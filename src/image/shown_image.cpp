@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/cpu_dispatch.h"
 #include "image/key_out.h"
 #include "image/partial_hue.h"
 
@@ -16,18 +17,17 @@ TColor32 KeyedOut(TColor32 p) {
   return p & ~(static_cast<TColor32>(IsExtremeColour(p)) * 0xFF000000u);
 }
 
-__attribute__((target_clones("avx2", "default"))) void CopyKeyedOut(const TColor32* __restrict from,
-                                                                    TColor32* __restrict to,
-                                                                    std::size_t count) {
+TARVELIN_AVX2_CLONES void CopyKeyedOut(const TColor32* __restrict from, TColor32* __restrict to,
+                                       std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) to[i] = KeyedOut(from[i]);
 }
 
 // Key-out only changes alpha and the hue looks only at red, green and blue, so a
 // grey pixel takes its shade whether or not it was keyed out first.
 // Cloned for AVX2, whose gather turns the shade lookup into vector code.
-__attribute__((target_clones("avx2", "default"))) void CopyKeyedOutAndHued(
-    const TColor32* __restrict from, TColor32* __restrict to, std::size_t count,
-    const std::array<TColor32, 32> shades) {
+TARVELIN_AVX2_CLONES void CopyKeyedOutAndHued(const TColor32* __restrict from,
+                                              TColor32* __restrict to, std::size_t count,
+                                              const std::array<TColor32, 32> shades) {
   for (std::size_t i = 0; i < count; ++i) {
     const TColor32 p = from[i];
     const TColor32 r = (p >> 16) & 0xFF;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/cpu_dispatch.h"
 #include "image/game_view.h"
 #include "image/game_view_differences.h"
 #include "preview/layer_drawing.h"
@@ -29,8 +30,8 @@ const TBitmap32& PartOf(const TBitmap32& source, const TRect& part, TBitmap32& c
 }
 
 // Branch-free, and cloned for AVX2, so that a large item's row runs as vector code.
-__attribute__((target_clones("avx2", "default"))) void PaintMarks(
-    const std::uint8_t* __restrict marked, TColor32* __restrict to, std::size_t count) {
+TARVELIN_AVX2_CLONES void PaintMarks(const std::uint8_t* __restrict marked, TColor32* __restrict to,
+                                     std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     to[i] ^= MarkedColour(0) & (0u - static_cast<TColor32>(marked[i]));
   }

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tarvelin {
+
+// The path that the UTF-8 text names. A path made from a plain string takes it
+// in the C library's encoding, which on Windows is not UTF-8 whatever the code
+// page; path::string() gives UTF-8 back on every system.
+inline std::filesystem::path Utf8Path(std::string_view utf8) {
+  return std::filesystem::path(
+      std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+}  // namespace tarvelin
