@@ -11,7 +11,7 @@
 #include "cli/message_paths.h"
 #include "colour/hue_table.h"
 #include "files/bmp/bmp_writer.h"
-#include "gumps/gump_art.h"
+#include "gumps/decode/gump_art.h"
 #include "image/game_hue.h"
 
 namespace tarvelin {

@@ -10,7 +10,7 @@
 #include "cli/embedded_bodies.h"
 #include "colour/hue_table.h"
 #include "files/body_image.h"
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 
 namespace tarvelin {
 

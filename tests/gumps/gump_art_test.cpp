@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_art.h"
+#include "gumps/decode/gump_art.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "base/error.h"
 #include "gumps/client_fixture.h"
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_bitmap.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
 
@@ -94,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, RoundTripTest,
                                            Container{"mul", false, GumpCompression::kStored}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reads on several threads at once share the reader's second thread or go
-// without it; each gets its own gump whole, also when its rows come out of the
-// ranking walk in many pieces.
+// Reads on several threads at once each get their own gump whole.
 TEST(GumpArtTest, ReadsOnSeveralThreadsGetTheirGumps) {
   std::map<std::int32_t, GumpWords> gumps;
   std::map<std::int32_t, std::vector<TColor32>> expected;

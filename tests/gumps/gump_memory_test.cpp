@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gumps/client_fixture.h"
-#include "gumps/gump_art.h"
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
+#include "gumps/decode/gump_art.h"
 
 namespace tarvelin {
 namespace {

@@ -10,8 +10,8 @@
 #include "base/byte_order.h"
 #include "base/error.h"
 #include "gumps/client_fixture.h"
-#include "gumps/gump_art.h"
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
+#include "gumps/decode/gump_art.h"
 
 namespace tarvelin {
 namespace {

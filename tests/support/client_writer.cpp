@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
 
 namespace tarvelin::testing {
 

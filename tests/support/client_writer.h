@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gumps/gump_location.h"
-#include "gumps/gump_words.h"
+#include "gumps/container/gump_location.h"
+#include "gumps/decode/gump_words.h"
 
 namespace tarvelin::testing {
 

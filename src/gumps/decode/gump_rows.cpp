@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_rows.h"
+#include "gumps/decode/gump_rows.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/byte_order.h"
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_bitmap.h"
 
 namespace tarvelin {
 
@@ -53,24 +53,15 @@ Pixel* FillRun(Pixel* out, unsigned run, std::int64_t room, Pixel pixel) {
 // to out, each run as pixel(word).
 template <typename Pixel, typename ToPixel>
 void WriteRows(std::span<const std::uint8_t> data, std::int64_t width, std::int64_t height,
-               const GumpSource& source, Pixel* out, ToPixel pixel,
-               RowsBeingWritten being_written = {}) {
-  const auto wait = [&](std::int64_t units_read) {
-    if (being_written.progress) {
-      being_written.progress->WaitFor(
-          being_written.offset + std::min(data.size(), static_cast<std::size_t>(4 * units_read)));
-    }
-  };
+               const GumpSource& source, Pixel* out, ToPixel pixel) {
   const std::int64_t units = static_cast<std::int64_t>(data.size() / 4);
   for (std::int64_t y = 0; y < height; ++y) {
-    wait(y + 2);
     const std::int64_t start = static_cast<std::int32_t>(ReadUint32Le(data, 4 * y));
     const std::int64_t end =
         y + 1 < height ? static_cast<std::int32_t>(ReadUint32Le(data, 4 * (y + 1))) : units;
     if (start < height || start > end || end > units) {
       throw GumpError(source, "has its row table out of range at row " + std::to_string(y));
     }
-    wait(end);
     std::int64_t x = 0;
     for (const std::uint8_t* pair = data.data() + 4 * start; pair < data.data() + 4 * end;
          pair += 4) {
@@ -99,11 +90,10 @@ GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
 }
 
 TBitmap32 DecodeGumpBitmap(std::span<const std::uint8_t> data, std::int64_t width,
-                           std::int64_t height, const GameHue* hue, const GumpSource& source,
-                           RowsBeingWritten being_written) {
+                           std::int64_t height, const GameHue* hue, const GumpSource& source) {
   CheckRowTable(data, width, height, source);
   TBitmap32 bitmap(static_cast<int>(width), static_cast<int>(height));
-  WriteRows(data, width, height, source, bitmap.Bits(), GumpPixels(hue), being_written);
+  WriteRows(data, width, height, source, bitmap.Bits(), GumpPixels(hue));
   return bitmap;
 }
 

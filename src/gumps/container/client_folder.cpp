@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 
 #include <algorithm>
 #include <filesystem>
