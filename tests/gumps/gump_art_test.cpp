@@ -31,12 +31,11 @@ std::vector<ColorWord15> Row(int width, ColorWord15 first, ColorWord15 rest) {
 
 // A set of gumps that shows each part of the row coding: several rows and
 // runs, a row wider than one run can be (UOP only: gumpidx.mul has 16-bit
-// sizes), a 0 x 0 placeholder and gaps between the ids.
+// sizes) and gaps between the ids.
 std::map<std::int32_t, GumpWords> Gumps(bool wide_row) {
   std::map<std::int32_t, GumpWords> gumps = {
       {0, Words(1, 1, {0x1234})},
       {5, SampleGump()},
-      {6, Words(0, 0, {})},
       {12, Words(3, 2, {0, 0, 0, 0x0842, 0x0842, 0})},
   };
   if (wide_row) gumps[40] = Words(70000, 1, Row(70000, 0x2000, 0x2001));
@@ -73,7 +72,6 @@ TEST_P(RoundTripTest, EveryGumpReadsBackAsWritten) {
     EXPECT_EQ(read.words, gump.words) << id;
     EXPECT_EQ(PixelsOf(art.ReadGump(id)), PixelsOf(GumpBitmap(gump))) << id;
   }
-  EXPECT_TRUE(art.ReadGump(6).Empty());
   for (const std::int32_t missing : {-1, 1, 7, 99, 108, 1 << 30}) {
     EXPECT_FALSE(art.HasGump(missing)) << missing;
     try {

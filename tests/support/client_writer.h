@@ -34,6 +34,10 @@ Bytes RankingTransform(std::span<const std::uint8_t> data);
 
 Bytes ZlibCompress(std::span<const std::uint8_t> data);
 
+// A zlib stream of head followed by mebibytes MiB of zero bytes, made without
+// holding them: a compression bomb of about 1 KB a MiB.
+Bytes ZlibBomb(std::span<const std::uint8_t> head, std::uint32_t mebibytes);
+
 // One entry of a UOP container as it is stored.
 struct UopEntry {
   std::uint64_t hash;

@@ -9,17 +9,24 @@
 
 namespace tarvelin {
 
-namespace {
-
 void CheckGumpSize(std::int64_t width, std::int64_t height, const GumpSource& source) {
   // Put into words only for a message: every read passes here.
   const auto size = [&] { return std::to_string(width) + " x " + std::to_string(height); };
-  if (width < 0 || height < 0) throw GumpError(source, "claims a size of " + size() + " pixels");
-  if (width > 0 && height > 0 && width > kMaxPixels / height) {
+  // A gump of no pixels is no picture: other programs refuse to open one.
+  if (width <= 0 || height <= 0) throw GumpError(source, "claims a size of " + size() + " pixels");
+  if (width > kMaxPixels / height) {
     throw GumpError(source, "is " + size() + " pixels, more than the " +
                                 std::to_string(kMaxPixels) + " an image may have");
   }
 }
+
+std::int64_t MaxRowsLength(std::int64_t width, std::int64_t height) {
+  // A row's table entry, and a pair for each pixel at most, as runs are of one
+  // pixel or more; a last unit of fewer than four bytes is not read.
+  return 4 * height * (1 + width) + 3;
+}
+
+namespace {
 
 Error RunsError(std::int64_t y, std::int64_t width, const GumpSource& source) {
   return GumpError(source, "has runs in row " + std::to_string(y) +

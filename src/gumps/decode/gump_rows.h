@@ -11,10 +11,18 @@
 
 namespace tarvelin {
 
+// Raises GumpError naming source when width x height is not a size of one
+// pixel or more within kMaxPixels.
+void CheckGumpSize(std::int64_t width, std::int64_t height, const GumpSource& source);
+
+// The most bytes that the row table and rows of a gump of that (checked) size
+// can hold; more are malformed.
+std::int64_t MaxRowsLength(std::int64_t width, std::int64_t height);
+
 // The words of a width x height gump from its row table and rows (data starts
-// at the row table). Raises GumpError naming source when the size is negative
-// or over kMaxPixels, or when the row table, a run of 0 or a row's runs that do
-// not add up to width show the data malformed.
+// at the row table). Raises as CheckGumpSize, and GumpError naming source when
+// the row table, a run of 0 or a row's runs that do not add up to width show
+// the data malformed.
 GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
                          std::int64_t height, const GumpSource& source);
 

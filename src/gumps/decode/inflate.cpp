@@ -2,7 +2,10 @@
 #include "gumps/decode/inflate.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,13 +22,35 @@ struct FreeDecompressor {
 
 }  // namespace
 
-std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> stored,
-                                  std::int64_t inflated_length, const GumpSource& source) {
+void CheckInflatedLength(std::span<const std::uint8_t> stored, std::int64_t inflated_length,
+                         const GumpSource& source) {
   if (inflated_length < 0 ||
       inflated_length / kMaxInflateRatio > static_cast<std::int64_t>(stored.size())) {
     throw GumpError(source, "claims to inflate " + std::to_string(stored.size()) + " bytes to " +
                                 std::to_string(inflated_length) + ", which zlib cannot");
   }
+}
+
+std::vector<std::uint8_t> InflateHead(std::span<const std::uint8_t> stored, std::size_t count) {
+  // libdeflate inflates only whole streams; zlib can stop after a few bytes.
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) throw Error(kNotEnoughMemory);
+  std::vector<std::uint8_t> head(count);
+  stream.next_in = const_cast<Bytef*>(stored.data());
+  stream.avail_in =
+      static_cast<uInt>(std::min<std::size_t>(stored.size(), std::numeric_limits<uInt>::max()));
+  stream.next_out = head.data();
+  stream.avail_out = static_cast<uInt>(count);
+  while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
+  }
+  head.resize(count - stream.avail_out);
+  inflateEnd(&stream);
+  return head;
+}
+
+std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> stored,
+                                  std::int64_t inflated_length, const GumpSource& source) {
+  CheckInflatedLength(stored, inflated_length, source);
   // A decompressor holds no state between calls; each thread keeps one.
   thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor;
   if (!decompressor) decompressor.reset(libdeflate_alloc_decompressor());
