@@ -167,6 +167,60 @@ TEST(GumpArtTest, FileNamesMatchWithoutRegardToCase) {
   EXPECT_EQ(art.ReadGumpWords(5).words, SampleGump().words);
 }
 
+// With a file of each spelling, the one spelt as the client spells it is read
+// (upper case sorts first).
+TEST(GumpArtTest, TheExactSpellingWinsOverOthers) {
+  for (const bool uop : {true, false}) {
+    TempDir dir;
+    const std::map<std::int32_t, GumpWords> other = {{5, Words(1, 1, {0x0002})}};
+    const std::map<std::int32_t, GumpWords> exact = {{5, Words(1, 1, {0x0001})}};
+    if (uop) {
+      testing::WriteUop(dir, other, GumpCompression::kStored, {}, "GUMPARTLEGACYMUL.UOP");
+      testing::WriteUop(dir, exact, GumpCompression::kStored);
+    } else {
+      testing::WriteMul(dir, other, "GUMPIDX.MUL", "GUMPART.MUL");
+      testing::WriteMul(dir, exact);
+    }
+    const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+    EXPECT_EQ(art.ArtPath(), dir.File(uop ? "gumpartLegacyMUL.uop" : "gumpart.mul"));
+    EXPECT_EQ(art.ReadGumpWords(5).words, std::vector<ColorWord15>{0x0001}) << uop;
+  }
+}
+
+// A container beside MUL files is read, also when it is broken or lacks the
+// gump; its errors say which file was read and what else the folder holds.
+TEST(GumpArtTest, FaultsOfAContainerBesideMulFilesSayWhichFileWasRead) {
+  struct Case {
+    const char* name;
+    testing::Bytes container;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"broken", testing::Bytes(40),
+       "The gump art file \"@\" is not valid: it does not start with the signature of a UOP "
+       "container"},
+      {"without_the_gump", testing::BuildUop({}).bytes, "The gump art file \"@\" holds no gump 5"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    testing::WriteMul(dir, {{5, SampleGump()}});
+    const std::string path = dir.File("gumpartLegacyMUL.uop");
+    testing::WriteFile(path, c.container);
+    std::string message;
+    try {
+      GumpArt::OpenFolder(dir.path().string()).ReadGump(5);
+    } catch (const Error& error) {
+      message = error.what();
+    }
+    std::string expected = c.fault;
+    expected.replace(expected.find('@'), 1, path);
+    EXPECT_EQ(message, expected +
+                           " (read from gumpartLegacyMUL.uop; the folder also holds gumpidx.mul "
+                           "and gumpart.mul)")
+        << c.name;
+  }
+}
+
 TEST(GumpArtTest, UopIsPreferredWhenBothContainersExist) {
   TempDir dir;
   testing::WriteMul(dir, {{5, Words(1, 1, {0x0001})}});

@@ -2,8 +2,10 @@
 // Damaged and hostile client files: each fails with a message that names the
 // file and the fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -384,6 +386,51 @@ TEST(HostileFilesTest, FoldersWithoutGumpArtFailWithTheirMessages) {
                 "gumpart.mul");
   EXPECT_EQ(MessageOf([&] { GumpArt::OpenFolder(dir.File("none")); }),
             "Cannot open folder \"" + dir.File("none") + "\". No such file or directory");
+}
+
+// A FIFO, a device or a dangling link named like a client file is no gump art,
+// and the message names it.
+TEST(HostileFilesTest, FilesThatAreNotRegularAreNamedWhenNoGumpArtIsFound) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> make;
+    std::string names;
+  };
+  const auto regular = [](const TempDir& dir, const char* name) {
+    testing::WriteFile(dir.File(name), Bytes(12));
+  };
+  const Case cases[] = {
+      {"fifo",
+       [&](const TempDir& dir) {
+         regular(dir, "gumpidx.mul");
+         ::mkfifo(dir.File("gumpart.mul").c_str(), 0600);
+       },
+       "gumpart.mul is not a regular file"},
+      {"device",
+       [&](const TempDir& dir) {
+         std::filesystem::create_symlink("/dev/null", dir.File("GumpIdx.mul"));
+         regular(dir, "gumpart.mul");
+       },
+       "GumpIdx.mul is not a regular file"},
+      {"dangling_links",
+       [&](const TempDir& dir) {
+         std::filesystem::create_symlink(dir.File("gone"), dir.File("gumpartLegacyMUL.uop"));
+         std::filesystem::create_symlink(dir.File("gone"), dir.File("gumpidx.mul"));
+         regular(dir, "gumpart.mul");
+       },
+       "gumpartLegacyMUL.uop and gumpidx.mul are not regular files"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.make(dir);
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(MessageOf([&] { GumpArt::OpenFolder(folder); }),
+              "The folder \"" + folder +
+                  "\" holds no gump art: neither gumpartLegacyMUL.uop nor gumpidx.mul with "
+                  "gumpart.mul; " +
+                  c.names)
+        << c.name;
+  }
 }
 
 }  // namespace

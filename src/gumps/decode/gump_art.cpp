@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/decode/gump_art.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/error.h"
 #include "gumps/container/client_folder.h"
@@ -22,16 +25,65 @@ GumpArt::GumpArt(GumpArt&&) noexcept = default;
 GumpArt& GumpArt::operator=(GumpArt&&) noexcept = default;
 GumpArt::~GumpArt() = default;
 
-GumpArt GumpArt::OpenFolder(const std::string& folder) {
-  if (const auto uop = FindClientFile(folder, "gumpartLegacyMUL.uop")) return OpenUop(*uop);
-  const auto idx = FindClientFile(folder, "gumpidx.mul");
-  const auto art = FindClientFile(folder, "gumpart.mul");
-  if (!idx || !art) {
-    throw Error("The folder \"" + folder +
-                "\" holds no gump art: neither gumpartLegacyMUL.uop nor gumpidx.mul with "
-                "gumpart.mul");
+namespace {
+
+std::string FileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& names) {
+  std::string listed;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    listed += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   }
-  return OpenMul(*idx, *art);
+  return listed;
+}
+
+// read(), its Error followed by note.
+template <typename Read>
+auto WithNote(const std::string& note, Read read) {
+  try {
+    return read();
+  } catch (const Error& error) {
+    if (note.empty()) throw;
+    throw Error(error.what() + note);
+  }
+}
+
+}  // namespace
+
+GumpArt GumpArt::OpenFolder(const std::string& folder) {
+  const ClientFileMatch uop = MatchClientFile(folder, "gumpartLegacyMUL.uop");
+  const ClientFileMatch idx = MatchClientFile(folder, "gumpidx.mul");
+  const ClientFileMatch art = MatchClientFile(folder, "gumpart.mul");
+  if (uop.path) {
+    // The container is read even beside MUL files, and what it lacks is not
+    // looked for in them: its faults say which file was read.
+    std::vector<std::string> others;
+    for (const ClientFileMatch* mul : {&idx, &art}) {
+      if (mul->path) others.push_back(FileName(*mul->path));
+    }
+    const std::string note = others.empty() ? ""
+                                            : " (read from " + FileName(*uop.path) +
+                                                  "; the folder also holds " + Listed(others) + ")";
+    GumpArt gumps = WithNote(note, [&] { return OpenUop(*uop.path); });
+    gumps.note_ = note;
+    return gumps;
+  }
+  if (idx.path && art.path) return OpenMul(*idx.path, *art.path);
+  std::string message = "The folder \"" + folder +
+                        "\" holds no gump art: neither gumpartLegacyMUL.uop nor gumpidx.mul with "
+                        "gumpart.mul";
+  std::vector<std::string> odd;
+  for (const ClientFileMatch* match : {&uop, &idx, &art}) {
+    odd.insert(odd.end(), match->not_regular.begin(), match->not_regular.end());
+  }
+  if (!odd.empty()) {
+    message += "; " + Listed(odd) +
+               (odd.size() == 1 ? " is not a regular file" : " are not regular files");
+  }
+  throw Error(message);
 }
 
 GumpArt GumpArt::OpenUop(const std::string& path) {
@@ -52,7 +104,9 @@ std::optional<GumpLocation> GumpArt::Locate(std::int32_t id) const {
   return ReadMulLocation(*idx_, id);
 }
 
-bool GumpArt::HasGump(std::int32_t id) const { return Locate(id).has_value(); }
+bool GumpArt::HasGump(std::int32_t id) const {
+  return WithNote(note_, [&] { return Locate(id).has_value(); });
+}
 
 GumpLocation GumpArt::LocateOrRaise(std::int32_t id) const {
   const std::optional<GumpLocation> location = Locate(id);
@@ -64,12 +118,14 @@ GumpLocation GumpArt::LocateOrRaise(std::int32_t id) const {
 
 GumpWords GumpArt::ReadGumpWords(std::int32_t id) const {
   const GumpSource source{ArtPath(), id};
-  return ReadStoredGump(*art_, LocateOrRaise(id), source).Words(source);
+  return WithNote(note_,
+                  [&] { return ReadStoredGump(*art_, LocateOrRaise(id), source).Words(source); });
 }
 
 TBitmap32 GumpArt::ReadGump(std::int32_t id, const GameHue* hue) const {
   const GumpSource source{ArtPath(), id};
-  return ReadStoredGump(*art_, LocateOrRaise(id), source).Bitmap(hue, source);
+  return WithNote(
+      note_, [&] { return ReadStoredGump(*art_, LocateOrRaise(id), source).Bitmap(hue, source); });
 }
 
 }  // namespace tarvelin

@@ -22,10 +22,13 @@ class UopIndex;
 class GumpArt {
  public:
   // The gump art in folder: "gumpartLegacyMUL.uop" when the folder holds it,
-  // otherwise "gumpidx.mul" with "gumpart.mul", names matched without regard to
-  // case. Raises "Cannot open folder "<folder>". <reason>" when the folder
-  // cannot be listed, an error naming the folder when it holds neither, and
-  // what OpenUop and OpenMul raise.
+  // otherwise "gumpidx.mul" with "gumpart.mul", names matched as
+  // MatchClientFile does. Raises "Cannot open folder "<folder>". <reason>" when
+  // the folder cannot be listed, an error naming the folder and any file of
+  // those names that is not a regular file when it holds neither, and what
+  // OpenUop and OpenMul raise. When the container is read beside MUL files,
+  // every error it gives ends "(read from <container>; the folder also holds
+  // <the MUL files>)".
   static GumpArt OpenFolder(const std::string& folder);
 
   // The UOP container at path, its block tables read. Raises "Cannot open
@@ -67,6 +70,7 @@ class GumpArt {
   std::unique_ptr<GumpFile> art_;
   std::unique_ptr<GumpFile> idx_;  // gumpidx.mul; null for a UOP container
   std::unique_ptr<UopIndex> uop_;  // null for gumpidx.mul and gumpart.mul
+  std::string note_;               // what ends its errors (OpenFolder)
 };
 
 }  // namespace tarvelin
