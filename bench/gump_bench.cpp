@@ -5,8 +5,8 @@
 // Each body's read and PNG also run alternately in one benchmark, whose
 // "ratio" counter is the steadier figure on a shared machine.
 // The stages of the read are measured on their own as well, beside the same
-// PNG: inflating, undoing the move-to-front coding, the whole ranking
-// transform (that and the walk) and the rows into a bitmap.
+// PNG: inflating, the ranking transform (its fast undo and the reference) and
+// the rows into a bitmap.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <libdeflate.h>
@@ -23,14 +23,14 @@
 #include <utility>
 #include <vector>
 
-#include "files/png/png_reader.h"
-#include "gumps/gump_art.h"
-#include "gumps/gump_bitmap.h"
-#include "gumps/gump_rows.h"
-#include "gumps/move_to_front.h"
-#include "gumps/ranking_transform.h"
-#include "gumps/uop_hash.h"
 #include "alternating_pair.h"
+#include "files/png/png_reader.h"
+#include "gumps/container/uop_hash.h"
+#include "gumps/decode/gump_art.h"
+#include "gumps/decode/gump_bitmap.h"
+#include "gumps/decode/gump_rows.h"
+#include "gumps/decode/ranking_transform.h"
+#include "gumps/fast/ranking_transform_fast.h"
 #include "ratio_reporter.h"
 #include "support/client_writer.h"
 #include "support/temp_dir.h"
@@ -185,19 +185,16 @@ void RegisterStages(const std::string& body, std::shared_ptr<const Stages> stage
          }
          libdeflate_free_decompressor(decompressor);
        }},
-      {"move-to-front",
+      {"ranking transform, fast",
        [=](benchmark::State& state) {
          for (auto _ : state) {
-           Bytes coded(stages->inflated.begin() + 4, stages->inflated.end());
-           UndoMoveToFront(coded, FastestListMoves());
-           benchmark::DoNotOptimize(coded.data());
+           benchmark::DoNotOptimize(UndoRankingTransformFast(stages->inflated)->data());
          }
        }},
-      {"ranking transform (move-to-front and walk)",
+      {"ranking transform, reference",
        [=](benchmark::State& state) {
          for (auto _ : state) {
-           benchmark::DoNotOptimize(
-               UndoRankingTransform(Bytes(stages->inflated), {path, 0}).data());
+           benchmark::DoNotOptimize(UndoRankingTransform(stages->inflated, {path, 0}).data());
          }
        }},
       {"rows to bitmap",

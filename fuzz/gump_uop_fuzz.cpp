@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/error.h"
-#include "gumps/gump_art.h"
+#include "gumps/decode/gump_art.h"
 #include "memory_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

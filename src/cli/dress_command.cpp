@@ -9,7 +9,7 @@
 #include "cli/message_paths.h"
 #include "cli/picture_output.h"
 #include "cli/rendered_picture.h"
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 #include "outfit/client_wardrobe.h"
 #include "outfit/dressed_scene.h"
 #include "outfit/outfit_file.h"

@@ -12,7 +12,7 @@
 #include "cli/picture_output.h"
 #include "cli/read_files.h"
 #include "colour/hue_table.h"
-#include "gumps/gump_art.h"
+#include "gumps/decode/gump_art.h"
 #include "image/game_hue.h"
 
 namespace tarvelin {

@@ -10,7 +10,7 @@
 #include "cli/named_faults.h"
 #include "files/body_image.h"
 #include "files/stored_body_images.h"
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 #include "preview/client_bodies.h"
 
 namespace tarvelin {

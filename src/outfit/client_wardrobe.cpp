@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/error.h"
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 #include "outfit/def_file.h"
 
 namespace tarvelin {

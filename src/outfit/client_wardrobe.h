@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gumps/gump_art.h"
-#include "gumps/gump_words.h"
+#include "gumps/decode/gump_art.h"
+#include "gumps/decode/gump_words.h"
 #include "outfit/equip_conv.h"
 #include "outfit/gump_def.h"
 #include "outfit/tile_data.h"

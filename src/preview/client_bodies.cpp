@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/error.h"
-#include "gumps/gump_art.h"
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_art.h"
+#include "gumps/decode/gump_bitmap.h"
 #include "image/game_hue.h"
 
 namespace tarvelin {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "colour/hue_table.h"
-#include "gumps/gump_words.h"
+#include "gumps/decode/gump_words.h"
 #include "image/bitmap32.h"
 
 namespace tarvelin {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gumps/gump_location.h"
+#include "gumps/container/gump_location.h"
 #include "support/client_writer.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_art.h"
+#include "gumps/decode/gump_art.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "base/error.h"
 #include "gumps/client_fixture.h"
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_bitmap.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
 
@@ -31,12 +31,11 @@ std::vector<ColorWord15> Row(int width, ColorWord15 first, ColorWord15 rest) {
 
 // A set of gumps that shows each part of the row coding: several rows and
 // runs, a row wider than one run can be (UOP only: gumpidx.mul has 16-bit
-// sizes), a 0 x 0 placeholder and gaps between the ids.
+// sizes) and gaps between the ids.
 std::map<std::int32_t, GumpWords> Gumps(bool wide_row) {
   std::map<std::int32_t, GumpWords> gumps = {
       {0, Words(1, 1, {0x1234})},
       {5, SampleGump()},
-      {6, Words(0, 0, {})},
       {12, Words(3, 2, {0, 0, 0, 0x0842, 0x0842, 0})},
   };
   if (wide_row) gumps[40] = Words(70000, 1, Row(70000, 0x2000, 0x2001));
@@ -73,7 +72,6 @@ TEST_P(RoundTripTest, EveryGumpReadsBackAsWritten) {
     EXPECT_EQ(read.words, gump.words) << id;
     EXPECT_EQ(PixelsOf(art.ReadGump(id)), PixelsOf(GumpBitmap(gump))) << id;
   }
-  EXPECT_TRUE(art.ReadGump(6).Empty());
   for (const std::int32_t missing : {-1, 1, 7, 99, 108, 1 << 30}) {
     EXPECT_FALSE(art.HasGump(missing)) << missing;
     try {
@@ -94,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, RoundTripTest,
                                            Container{"mul", false, GumpCompression::kStored}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reads on several threads at once share the reader's second thread or go
-// without it; each gets its own gump whole, also when its rows come out of the
-// ranking walk in many pieces.
+// Reads on several threads at once each get their own gump whole.
 TEST(GumpArtTest, ReadsOnSeveralThreadsGetTheirGumps) {
   std::map<std::int32_t, GumpWords> gumps;
   std::map<std::int32_t, std::vector<TColor32>> expected;
@@ -169,6 +165,60 @@ TEST(GumpArtTest, FileNamesMatchWithoutRegardToCase) {
   const GumpArt art = GumpArt::OpenFolder(mul_dir.path().string());
   EXPECT_EQ(art.ArtPath(), mul_dir.File("Gumpart.MUL"));
   EXPECT_EQ(art.ReadGumpWords(5).words, SampleGump().words);
+}
+
+// With a file of each spelling, the one spelt as the client spells it is read
+// (upper case sorts first).
+TEST(GumpArtTest, TheExactSpellingWinsOverOthers) {
+  for (const bool uop : {true, false}) {
+    TempDir dir;
+    const std::map<std::int32_t, GumpWords> other = {{5, Words(1, 1, {0x0002})}};
+    const std::map<std::int32_t, GumpWords> exact = {{5, Words(1, 1, {0x0001})}};
+    if (uop) {
+      testing::WriteUop(dir, other, GumpCompression::kStored, {}, "GUMPARTLEGACYMUL.UOP");
+      testing::WriteUop(dir, exact, GumpCompression::kStored);
+    } else {
+      testing::WriteMul(dir, other, "GUMPIDX.MUL", "GUMPART.MUL");
+      testing::WriteMul(dir, exact);
+    }
+    const GumpArt art = GumpArt::OpenFolder(dir.path().string());
+    EXPECT_EQ(art.ArtPath(), dir.File(uop ? "gumpartLegacyMUL.uop" : "gumpart.mul"));
+    EXPECT_EQ(art.ReadGumpWords(5).words, std::vector<ColorWord15>{0x0001}) << uop;
+  }
+}
+
+// A container beside MUL files is read, also when it is broken or lacks the
+// gump; its errors say which file was read and what else the folder holds.
+TEST(GumpArtTest, FaultsOfAContainerBesideMulFilesSayWhichFileWasRead) {
+  struct Case {
+    const char* name;
+    testing::Bytes container;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"broken", testing::Bytes(40),
+       "The gump art file \"@\" is not valid: it does not start with the signature of a UOP "
+       "container"},
+      {"without_the_gump", testing::BuildUop({}).bytes, "The gump art file \"@\" holds no gump 5"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    testing::WriteMul(dir, {{5, SampleGump()}});
+    const std::string path = dir.File("gumpartLegacyMUL.uop");
+    testing::WriteFile(path, c.container);
+    std::string message;
+    try {
+      GumpArt::OpenFolder(dir.path().string()).ReadGump(5);
+    } catch (const Error& error) {
+      message = error.what();
+    }
+    std::string expected = c.fault;
+    expected.replace(expected.find('@'), 1, path);
+    EXPECT_EQ(message, expected +
+                           " (read from gumpartLegacyMUL.uop; the folder also holds gumpidx.mul "
+                           "and gumpart.mul)")
+        << c.name;
+  }
 }
 
 TEST(GumpArtTest, UopIsPreferredWhenBothContainersExist) {

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "base/error.h"
+
 #include "gumps/client_fixture.h"
-#include "gumps/gump_art.h"
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
+#include "gumps/decode/gump_art.h"
 
 namespace tarvelin {
 namespace {
+
+using testing::Bytes;
 
 std::size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
@@ -50,6 +57,88 @@ TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
   const std::size_t added = HeapInUse() - before;
   EXPECT_LE(added, std::size_t{16} << 20) << added;
   EXPECT_EQ(read[5].Width(), 260);
+}
+
+// What a child process that reads gump 5 from folder says, and its peak
+// resident memory (VmHWM), so that nothing the tests did before counts.
+struct ChildRead {
+  std::string message;
+  std::size_t peak_bytes = 0;
+};
+
+ChildRead ReadInChild(const std::string& folder) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return {"pipe failed"};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe_fds[0]);
+    std::string message = "(no error)";
+    try {
+      GumpArt::OpenFolder(folder).ReadGump(5);
+    } catch (const Error& error) {
+      message = error.what();
+    }
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.starts_with("VmHWM:")) message.append("\n").append(line, 6);
+    }
+    const ssize_t ignored = ::write(pipe_fds[1], message.data(), message.size());
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  ::close(pipe_fds[0]);
+  ::waitpid(pid, nullptr, 0);
+  const std::size_t end = said.find('\n');
+  if (end == std::string::npos) return {said};
+  return {said.substr(0, end), std::stoul(said.substr(end + 1)) * 1024};
+}
+
+// Entries of a few megabytes that inflate to a gibibyte of zeros after a
+// small gump's size, or after a short ranking transform's length word: each
+// is refused on those first bytes, in the memory of its picture.
+TEST(GumpMemoryTest, CompressionBombsAreRefusedOnTheirFirstBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory counts as resident";
+#endif
+  struct Bomb {
+    const char* name;
+    GumpCompression compression;
+    Bytes head;
+    std::string fault;
+  };
+  Bytes size(8);
+  testing::Put32(size, 0, 4);
+  testing::Put32(size, 4, 4);
+  Bytes length_word(4);
+  testing::Put32(length_word, 0, 52 ^ 0x8E2C9A3D);
+  const std::int64_t gibibyte = std::int64_t{1} << 30;
+  const Bomb bombs[] = {
+      {"zlib", GumpCompression::kZlib, size,
+       "claims to inflate to " + std::to_string(gibibyte + 8) +
+           " bytes, more than a gump of 4 x 4 pixels can use"},
+      {"ranked", GumpCompression::kZlibRanked, length_word,
+       "claims to inflate to " + std::to_string(gibibyte + 4) +
+           " bytes, more than a ranking transform of 52 bytes can use"},
+  };
+  for (const Bomb& bomb : bombs) {
+    testing::TempDir dir;
+    const testing::UopEntry entry{
+        .hash = UopNameHash(GumpEntryName(5)),
+        .stored = testing::ZlibBomb(bomb.head, 1024),
+        .inflated_length = static_cast<std::int64_t>(bomb.head.size()) + gibibyte,
+        .compression = bomb.compression};
+    const std::string path = dir.File("gumpartLegacyMUL.uop");
+    testing::WriteFile(path, testing::BuildUop({entry}).bytes);
+    const ChildRead read = ReadInChild(dir.path().string());
+    EXPECT_EQ(read.message, "The gump art file \"" + path + "\" is not valid: gump 5 " + bomb.fault)
+        << bomb.name;
+    EXPECT_LE(read.peak_bytes, (std::size_t{64} << 20) + 4 * 4 * 4) << bomb.name;
+  }
 }
 
 }  // namespace

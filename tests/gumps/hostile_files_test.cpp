@@ -2,16 +2,18 @@
 // Damaged and hostile client files: each fails with a message that names the
 // file and the fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "base/byte_order.h"
 #include "base/error.h"
 #include "gumps/client_fixture.h"
-#include "gumps/gump_art.h"
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
+#include "gumps/decode/gump_art.h"
 
 namespace tarvelin {
 namespace {
@@ -113,6 +115,15 @@ std::vector<DataFault> DataFaults() {
          Put32(d, 4, 20000);
        },
        "gump 5 is 20000 x 20000 pixels, more than the 268435456 an image may have"},
+      {"zero_height", [](Bytes& d) { Put32(d, 4, 0); }, "gump 5 claims a size of 4 x 0 pixels"},
+      {"zero_size",
+       [](Bytes& d) {
+         Put32(d, 0, 0);
+         Put32(d, 4, 0);
+       },
+       "gump 5 claims a size of 0 x 0 pixels"},
+      {"longer_than_its_size_can_use", [](Bytes& d) { d.resize(d.size() + 400); },
+       "gump 5 has 452 bytes, more than a gump of 4 x 3 pixels can use"},
       {"row_table_longer_than_data", [](Bytes& d) { Put32(d, 4, 1000); },
        "gump 5 has a row table of 1000 rows, longer than its data"},
       {"row_past_the_data", [](Bytes& d) { Put32(d, 12, 1000); },
@@ -217,6 +228,39 @@ std::vector<HostileCase> UopCases() {
          });
        },
        kNotValid + "gump 5 claims to inflate 10 bytes to 2000000000, which zlib cannot"},
+      {"entry_at_its_block_table",
+       [=] {
+         return SampleUop(stored, [](UopFile& f) {
+           Put64(f.bytes, f.records[0], 40);
+           Put32(f.bytes, f.records[0] + 8, 0);
+         });
+       },
+       kNotValid + "gump 5 claims a size of 1 x 0 pixels"},
+      {"inflates_past_what_its_size_can_use",
+       [=] {
+         Bytes data = testing::UopGumpData(SampleGump());
+         data.resize(1000);
+         return UopOfData(data, zlib);
+       },
+       kNotValid +
+           "gump 5 claims to inflate to 1000 bytes, more than a gump of 4 x 3 pixels can use"},
+      {"ranking_past_its_length_word",
+       [=] {
+         Bytes coded = testing::RankingTransform(testing::UopGumpData(SampleGump()));
+         coded.resize(coded.size() + 10);
+         return UopOfData(coded, GumpCompression::kZlibRanked);
+       },
+       kNotValid + "gump 5 claims to inflate to " + std::to_string(4 + 1024 + sample_size + 10) +
+           " bytes, more than a ranking transform of " + std::to_string(sample_size) +
+           " bytes can use"},
+      {"ranking_length_word_past_every_image",
+       [=] {
+         Bytes coded = testing::RankingTransform(testing::UopGumpData(SampleGump()));
+         Put32(coded, 0, 0xFFFFFFF0u ^ 0x8E2C9A3D);
+         return UopOfData(coded, GumpCompression::kZlibRanked);
+       },
+       kNotValid + "gump 5 claims a ranking transform of 4294967280 bytes, more than the largest "
+                   "image can use"},
       {"ranking_too_short", [=] { return UopOfData(Bytes(100), GumpCompression::kZlibRanked); },
        kNotValid + "gump 5 is too short for the byte counts of its ranking transform"},
       {"ranking_length_word",
@@ -313,6 +357,10 @@ TEST(HostileFilesTest, MulFaultsFailWithTheirMessages) {
          Put16(f.idx, 5 * 12 + 10, 65535);
        },
        kNotValid + "gump 5 is 65535 x 65535 pixels, more than the 268435456 an image may have"},
+      {"zero_height", [](testing::MulFiles& f) { Put16(f.idx, 5 * 12 + 8, 0); },
+       kNotValid + "gump 5 claims a size of 4 x 0 pixels"},
+      {"longer_than_its_size_can_use", [](testing::MulFiles& f) { Put16(f.idx, 5 * 12 + 10, 1); },
+       kNotValid + "gump 5 has 44 bytes, more than a gump of 1 x 3 pixels can use"},
       {"runs_past_the_width", [](testing::MulFiles& f) { Put16(f.idx, 5 * 12 + 10, 3); },
        kNotValid + "gump 5 has runs in row 0 that do not add up to its width of 3"},
   };
@@ -338,6 +386,51 @@ TEST(HostileFilesTest, FoldersWithoutGumpArtFailWithTheirMessages) {
                 "gumpart.mul");
   EXPECT_EQ(MessageOf([&] { GumpArt::OpenFolder(dir.File("none")); }),
             "Cannot open folder \"" + dir.File("none") + "\". No such file or directory");
+}
+
+// A FIFO, a device or a dangling link named like a client file is no gump art,
+// and the message names it.
+TEST(HostileFilesTest, FilesThatAreNotRegularAreNamedWhenNoGumpArtIsFound) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> make;
+    std::string names;
+  };
+  const auto regular = [](const TempDir& dir, const char* name) {
+    testing::WriteFile(dir.File(name), Bytes(12));
+  };
+  const Case cases[] = {
+      {"fifo",
+       [&](const TempDir& dir) {
+         regular(dir, "gumpidx.mul");
+         ::mkfifo(dir.File("gumpart.mul").c_str(), 0600);
+       },
+       "gumpart.mul is not a regular file"},
+      {"device",
+       [&](const TempDir& dir) {
+         std::filesystem::create_symlink("/dev/null", dir.File("GumpIdx.mul"));
+         regular(dir, "gumpart.mul");
+       },
+       "GumpIdx.mul is not a regular file"},
+      {"dangling_links",
+       [&](const TempDir& dir) {
+         std::filesystem::create_symlink(dir.File("gone"), dir.File("gumpartLegacyMUL.uop"));
+         std::filesystem::create_symlink(dir.File("gone"), dir.File("gumpidx.mul"));
+         regular(dir, "gumpart.mul");
+       },
+       "gumpartLegacyMUL.uop and gumpidx.mul are not regular files"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.make(dir);
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(MessageOf([&] { GumpArt::OpenFolder(folder); }),
+              "The folder \"" + folder +
+                  "\" holds no gump art: neither gumpartLegacyMUL.uop nor gumpidx.mul with "
+                  "gumpart.mul; " +
+                  c.names)
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "gumps/uop_hash.h"
+#include "gumps/container/uop_hash.h"
 
 namespace tarvelin::testing {
 
@@ -109,6 +109,44 @@ Bytes ZlibCompress(std::span<const std::uint8_t> data) {
     throw std::runtime_error("compress failed");
   }
   out.resize(size);
+  return out;
+}
+
+Bytes ZlibBomb(std::span<const std::uint8_t> head, std::uint32_t mebibytes) {
+  z_stream stream{};
+  deflateInit(&stream, 9);
+  Bytes out;
+  const auto deflate_all = [&](std::span<const std::uint8_t> in) {
+    stream.next_in = const_cast<Bytef*>(in.data());
+    stream.avail_in = static_cast<uInt>(in.size());
+    do {
+      std::uint8_t buffer[4096];
+      stream.next_out = buffer;
+      stream.avail_out = sizeof buffer;
+      deflate(&stream, Z_FULL_FLUSH);
+      out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
+    } while (stream.avail_out == 0);
+  };
+  // A full flush leaves the coded bytes free of what came before, so that the
+  // coded MiB of zeros can be repeated.
+  deflate_all(head);
+  const std::size_t zeros_start = out.size();
+  const Bytes zeros(1 << 20);
+  deflate_all(zeros);
+  deflateEnd(&stream);
+  const Bytes coded_zeros(out.begin() + static_cast<std::ptrdiff_t>(zeros_start), out.end());
+  uLong adler = adler32(adler32(0, nullptr, 0), head.data(), static_cast<uInt>(head.size()));
+  const uLong zeros_adler = adler32(adler32(0, nullptr, 0), zeros.data(), 1 << 20);
+  adler = adler32_combine(adler, zeros_adler, 1 << 20);
+  for (std::uint32_t m = 1; m < mebibytes; ++m) {
+    out.insert(out.end(), coded_zeros.begin(), coded_zeros.end());
+    adler = adler32_combine(adler, zeros_adler, 1 << 20);
+  }
+  // A last, empty block of fixed codes, then the checksum, most significant
+  // byte first.
+  out.insert(out.end(), {0x03, 0x00});
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(adler >> shift));
   return out;
 }
 

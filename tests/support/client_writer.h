@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gumps/gump_location.h"
-#include "gumps/gump_words.h"
+#include "gumps/container/gump_location.h"
+#include "gumps/decode/gump_words.h"
 
 namespace tarvelin::testing {
 
@@ -33,6 +33,10 @@ Bytes CodedRanking(std::uint32_t length, std::span<const std::uint8_t> ranking);
 Bytes RankingTransform(std::span<const std::uint8_t> data);
 
 Bytes ZlibCompress(std::span<const std::uint8_t> data);
+
+// A zlib stream of head followed by mebibytes MiB of zero bytes, made without
+// holding them: a compression bomb of about 1 KB a MiB.
+Bytes ZlibBomb(std::span<const std::uint8_t> head, std::uint32_t mebibytes);
 
 // One entry of a UOP container as it is stored.
 struct UopEntry {

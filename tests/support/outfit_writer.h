@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "gumps/gump_words.h"
+#include "gumps/decode/gump_words.h"
 #include "outfit/tile_data.h"
 #include "support/client_writer.h"
 

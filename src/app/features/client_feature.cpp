@@ -11,7 +11,7 @@
 
 #include "app/features/feature_menus.h"
 #include "base/error.h"
-#include "gumps/client_folder.h"
+#include "gumps/container/client_folder.h"
 
 namespace tarvelin {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_bitmap.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "gumps/gump_file.h"
-#include "gumps/gump_location.h"
+#include "gumps/container/gump_file.h"
+#include "gumps/container/gump_location.h"
 
 namespace tarvelin {
 

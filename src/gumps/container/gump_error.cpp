@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_error.h"
+#include "gumps/container/gump_error.h"
 
 namespace tarvelin {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/uop_index.h"
+#include "gumps/container/uop_index.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/byte_order.h"
-#include "gumps/gump_error.h"
+#include "gumps/container/gump_error.h"
 
 namespace tarvelin {
 

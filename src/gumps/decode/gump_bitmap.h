@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gumps/gump_words.h"
+#include "gumps/decode/gump_words.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
 

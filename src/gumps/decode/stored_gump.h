@@ -5,11 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "gumps/beside_thread.h"
-#include "gumps/gump_error.h"
-#include "gumps/gump_file.h"
-#include "gumps/gump_location.h"
-#include "gumps/gump_words.h"
+#include "gumps/container/gump_error.h"
+#include "gumps/container/gump_file.h"
+#include "gumps/container/gump_location.h"
+#include "gumps/decode/gump_words.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
 
@@ -35,17 +34,10 @@ struct StoredGump {
 // Reads source's gump from art at location and undoes its compression. Raises
 // GumpError naming source when the bytes lie outside the file, the compression
 // is unknown, the zlib stream is broken or does not inflate to its stated
-// length, the ranking transform is malformed (UndoRankingTransform), or the
-// data is too short to hold its size; and "Stream read error" when reading
-// fails.
+// length (Inflate), the ranking transform is malformed (UndoRankingTransform),
+// or the data is too short to hold its size; and "Stream read error" when
+// reading fails.
 StoredGump ReadStoredGump(const GumpFile& art, const GumpLocation& location,
                           const GumpSource& source);
-
-// ReadStoredGump(art, location, source).Bitmap(hue, source); with threads
-// (taken by the caller), a compression-3 gump's move-to-front stream is undone
-// in parts on them and its rows are decoded on the first while the ranking
-// walk writes them. Raises as those, the transform's faults before the rows'.
-TBitmap32 ReadGumpBitmap(const GumpFile& art, const GumpLocation& location, const GameHue* hue,
-                         const GumpSource& source, std::span<BesideThread* const> threads);
 
 }  // namespace tarvelin

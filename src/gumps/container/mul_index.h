@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "gumps/gump_file.h"
-#include "gumps/gump_location.h"
+#include "gumps/container/gump_file.h"
+#include "gumps/container/gump_location.h"
 
 namespace tarvelin {
 

@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_rows.h"
+#include "gumps/decode/gump_rows.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/byte_order.h"
-#include "gumps/gump_bitmap.h"
+#include "gumps/decode/gump_bitmap.h"
 
 namespace tarvelin {
-
-namespace {
 
 void CheckGumpSize(std::int64_t width, std::int64_t height, const GumpSource& source) {
   // Put into words only for a message: every read passes here.
   const auto size = [&] { return std::to_string(width) + " x " + std::to_string(height); };
-  if (width < 0 || height < 0) throw GumpError(source, "claims a size of " + size() + " pixels");
-  if (width > 0 && height > 0 && width > kMaxPixels / height) {
+  // A gump of no pixels is no picture: other programs refuse to open one.
+  if (width <= 0 || height <= 0) throw GumpError(source, "claims a size of " + size() + " pixels");
+  if (width > kMaxPixels / height) {
     throw GumpError(source, "is " + size() + " pixels, more than the " +
                                 std::to_string(kMaxPixels) + " an image may have");
   }
 }
+
+std::int64_t MaxRowsLength(std::int64_t width, std::int64_t height) {
+  // A row's table entry, and a pair for each pixel at most, as runs are of one
+  // pixel or more; a last unit of fewer than four bytes is not read.
+  return 4 * height * (1 + width) + 3;
+}
+
+namespace {
 
 Error RunsError(std::int64_t y, std::int64_t width, const GumpSource& source) {
   return GumpError(source, "has runs in row " + std::to_string(y) +
@@ -53,24 +60,15 @@ Pixel* FillRun(Pixel* out, unsigned run, std::int64_t room, Pixel pixel) {
 // to out, each run as pixel(word).
 template <typename Pixel, typename ToPixel>
 void WriteRows(std::span<const std::uint8_t> data, std::int64_t width, std::int64_t height,
-               const GumpSource& source, Pixel* out, ToPixel pixel,
-               RowsBeingWritten being_written = {}) {
-  const auto wait = [&](std::int64_t units_read) {
-    if (being_written.progress) {
-      being_written.progress->WaitFor(
-          being_written.offset + std::min(data.size(), static_cast<std::size_t>(4 * units_read)));
-    }
-  };
+               const GumpSource& source, Pixel* out, ToPixel pixel) {
   const std::int64_t units = static_cast<std::int64_t>(data.size() / 4);
   for (std::int64_t y = 0; y < height; ++y) {
-    wait(y + 2);
     const std::int64_t start = static_cast<std::int32_t>(ReadUint32Le(data, 4 * y));
     const std::int64_t end =
         y + 1 < height ? static_cast<std::int32_t>(ReadUint32Le(data, 4 * (y + 1))) : units;
     if (start < height || start > end || end > units) {
       throw GumpError(source, "has its row table out of range at row " + std::to_string(y));
     }
-    wait(end);
     std::int64_t x = 0;
     for (const std::uint8_t* pair = data.data() + 4 * start; pair < data.data() + 4 * end;
          pair += 4) {
@@ -99,11 +97,10 @@ GumpWords DecodeGumpRows(std::span<const std::uint8_t> data, std::int64_t width,
 }
 
 TBitmap32 DecodeGumpBitmap(std::span<const std::uint8_t> data, std::int64_t width,
-                           std::int64_t height, const GameHue* hue, const GumpSource& source,
-                           RowsBeingWritten being_written) {
+                           std::int64_t height, const GameHue* hue, const GumpSource& source) {
   CheckRowTable(data, width, height, source);
   TBitmap32 bitmap(static_cast<int>(width), static_cast<int>(height));
-  WriteRows(data, width, height, source, bitmap.Bits(), GumpPixels(hue), being_written);
+  WriteRows(data, width, height, source, bitmap.Bits(), GumpPixels(hue));
   return bitmap;
 }
 

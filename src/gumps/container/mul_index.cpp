@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/mul_index.h"
+#include "gumps/container/mul_index.h"
 
 #include "base/byte_order.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "gumps/gump_location.h"
-#include "gumps/gump_words.h"
+#include "gumps/container/gump_location.h"
+#include "gumps/decode/gump_words.h"
 #include "image/bitmap32.h"
 #include "image/game_hue.h"
 
@@ -15,8 +15,6 @@ namespace tarvelin {
 
 class GumpFile;
 class UopIndex;
-struct StoredGump;
-struct BesideThreads;
 
 // The gump art of a game client: gumps by id, read from the art file on demand.
 // Opening reads only the index; each gump read reads that gump's bytes alone.
@@ -24,10 +22,13 @@ struct BesideThreads;
 class GumpArt {
  public:
   // The gump art in folder: "gumpartLegacyMUL.uop" when the folder holds it,
-  // otherwise "gumpidx.mul" with "gumpart.mul", names matched without regard to
-  // case. Raises "Cannot open folder "<folder>". <reason>" when the folder
-  // cannot be listed, an error naming the folder when it holds neither, and
-  // what OpenUop and OpenMul raise.
+  // otherwise "gumpidx.mul" with "gumpart.mul", names matched as
+  // MatchClientFile does. Raises "Cannot open folder "<folder>". <reason>" when
+  // the folder cannot be listed, an error naming the folder and any file of
+  // those names that is not a regular file when it holds neither, and what
+  // OpenUop and OpenMul raise. When the container is read beside MUL files,
+  // every error it gives ends "(read from <container>; the folder also holds
+  // <the MUL files>)".
   static GumpArt OpenFolder(const std::string& folder);
 
   // The UOP container at path, its block tables read. Raises "Cannot open
@@ -57,10 +58,7 @@ class GumpArt {
   GumpWords ReadGumpWords(std::int32_t id) const;
 
   // Gump id as the game draws it, under hue when one is given (GumpBitmap of
-  // its words). Raises as ReadGumpWords. The rows of a UOP container's
-  // compression-3 gump are decoded on a second thread, started by the first
-  // such read, while the first undoes the transform, when no other read has
-  // that thread at the time.
+  // its words). Raises as ReadGumpWords.
   TBitmap32 ReadGump(std::int32_t id, const GameHue* hue = nullptr) const;
 
  private:
@@ -70,9 +68,9 @@ class GumpArt {
   GumpLocation LocateOrRaise(std::int32_t id) const;
 
   std::unique_ptr<GumpFile> art_;
-  std::unique_ptr<GumpFile> idx_;                  // gumpidx.mul; null for a UOP container
-  std::unique_ptr<UopIndex> uop_;                  // null for gumpidx.mul and gumpart.mul
-  std::unique_ptr<BesideThreads> beside_threads_;  // null for gumpidx.mul and gumpart.mul
+  std::unique_ptr<GumpFile> idx_;  // gumpidx.mul; null for a UOP container
+  std::unique_ptr<UopIndex> uop_;  // null for gumpidx.mul and gumpart.mul
+  std::string note_;               // what ends its errors (OpenFolder)
 };
 
 }  // namespace tarvelin

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gumps/gump_file.h"
+#include "gumps/container/gump_file.h"
 
 #include "base/error.h"
 
