@@ -125,6 +125,7 @@ void ClientFeature::BuiltInBodiesClick() {
     // The group's body that the gargoyle replaced, chosen through the group.
     form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
   }
+  emit BodiesShown();
 }
 
 void ClientFeature::GargoyleClick(int body, bool checked) {
@@ -161,10 +162,11 @@ void ClientFeature::ShowBodies(std::vector<TBitmap32> bodies) {
 void ClientFeature::ChooseShownBody() {
   if (gargoyle_ < 0) {
     form_.grpGumpClick();
-    return;
+  } else {
+    form_.Scene().ChooseBody(gargoyle_);
+    form_.RepaintAndRefreshZoom();
   }
-  form_.Scene().ChooseBody(gargoyle_);
-  form_.RepaintAndRefreshZoom();
+  emit BodiesShown();
 }
 
 void ClientFeature::FollowRadioGroup() {

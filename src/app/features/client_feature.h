@@ -38,6 +38,15 @@ class ClientFeature : public QObject {
   void GargoyleClick(int body, bool checked);
   void SkinHueClick();
 
+  // The client folder's bodies, or null while the built-in ones are shown.
+  const ClientBodies* Client() const { return client_ ? &*client_ : nullptr; }
+  std::int32_t SkinHue() const { return skin_hue_; }
+
+ signals:
+  // The scene was given other bodies or shown another body through this menu:
+  // a client folder, the built-in bodies, a skin hue, a gargoyle.
+  void BodiesShown();
+
  private:
   // The remembered folder and skin hue; a folder that no longer reads is
   // forgotten, with one message, and the built-in bodies stay.
