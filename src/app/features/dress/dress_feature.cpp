@@ -40,9 +40,8 @@ DressFeature::DressFeature(TForm1& form, ClientFeature& client)
   mnDress = menu->addAction("Oblékání…");
   mnDress->setObjectName("mnDress");
   mnDress->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  mnDress->setEnabled(false);
-  mnDress->setToolTip(QString::fromUtf8(kNeedsClient));
   menu_item_ = mnDress;
+  EnableMenuItem();
   open_dialog_.title = "Načíst oblečení";
   open_dialog_.filters = kOutfitFilters;
   save_dialog_.kind = PictureDialogKind::kSave;
@@ -97,13 +96,18 @@ void DressFeature::DressClick() {
 
 void DressFeature::FollowClient() {
   const ClientBodies* client = client_.Client();
-  mnDress->setEnabled(client != nullptr);
-  mnDress->setToolTip(client ? QString() : QString::fromUtf8(kNeedsClient));
+  EnableMenuItem();
   if (wardrobe_ && (!client || wardrobe_->Folder() != client->Folder())) ForgetWardrobe();
   if (!window_) return;
   window_->UpdateStrips();
   if (client && !wardrobe_ && window_->isVisible()) ReadWardrobe();
   Update();
+}
+
+void DressFeature::EnableMenuItem() {
+  const bool client = client_.Client() != nullptr;
+  mnDress->setEnabled(client);
+  mnDress->setToolTip(client ? QString() : QString::fromUtf8(kNeedsClient));
 }
 
 void DressFeature::ReadWardrobe() {

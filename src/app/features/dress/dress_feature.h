@@ -47,6 +47,8 @@ class DressFeature : public QObject {
   // The client or the shown body changed: a new folder's wardrobe is read when
   // the window is open, and the preview follows.
   void FollowClient();
+  // mnDress enabled with a client folder, else saying why it is not.
+  void EnableMenuItem();
   // Reads the client's wardrobe and gives the window its wearables.
   void ReadWardrobe();
   void ForgetWardrobe();
