@@ -8,30 +8,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 
-#include "app/dialogs/qt_user_dialogs.h"
-#include "app/features/client_feature.h"
 #include "app/features/dress/dress_feature.h"
-#include "app/form/tform1.h"
 #include "app/startup/application_setup.h"
-#include "app/startup/body_images.h"
+#include "shot_support/client_shot.h"
 
 namespace {
-
-// The real boxes, with the folder answered.
-class AnsweringDialogs : public tarvelin::QtUserDialogs {
- public:
-  explicit AnsweringDialogs(QString folder) : folder_(std::move(folder)) {}
-  std::optional<QString> ChooseFolder(const QString&, const QString&) override { return folder_; }
-
- private:
-  QString folder_;
-};
 
 // Chooses the item of layer's row by typing its tile id, and gives it a hue.
 void Wear(tarvelin::DressWindow& window, int layer, const char* tile, int hue) {
@@ -50,23 +35,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   tarvelin::SetUpApplication(application);
-  // The chosen folder and the outfit are remembered: never in the user's own settings.
-  const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  tarvelin::HueTable hues;
-  AnsweringDialogs dialogs(QString::fromLocal8Bit(argv[1]));
-  // No hues.mul beside this program: the client's is read.
-  tarvelin::TForm1 form(hues, "", tarvelin::LoadBodyImages(), dialogs);
-  tarvelin::ClientFeature client(form);
-  tarvelin::DressFeature dress(form, client);
-  form.move(10, 10);
-  form.show();
-  QTest::qWait(300);
-  client.mnChooseClient->trigger();
+  tarvelin::shots::ClientShot shot(argv[1], 0);
+  tarvelin::TForm1& form = shot.Form();
+  tarvelin::DressFeature dress(form, shot.Client());
   form.LoadItemFile(argv[2]);
   dress.mnDress->trigger();
   tarvelin::DressWindow& window = *dress.Window();
-  window.edItemTile->setText("");
   window.SetItemLayer(17);
   emit window.cbItemLayer->activated(window.cbItemLayer->currentIndex());
   Wear(window, 5, "0x1517", 5);
@@ -81,13 +55,13 @@ int main(int argc, char** argv) {
   // Each window drawn by itself, side by side, wherever the screen put them.
   const QPixmap left = form.grab(), right = window.grab();
   constexpr int kGap = 12;
-  QPixmap shot(left.width() + kGap + right.width(), std::max(left.height(), right.height()));
-  shot.fill(QColor(48, 48, 48));
-  QPainter painter(&shot);
+  QPixmap picture(left.width() + kGap + right.width(), std::max(left.height(), right.height()));
+  picture.fill(QColor(48, 48, 48));
+  QPainter painter(&picture);
   painter.drawPixmap(0, 0, left);
   painter.drawPixmap(left.width() + kGap, 0, right);
   painter.end();
-  if (!shot.save(argv[3])) {
+  if (!picture.save(argv[3])) {
     std::fprintf(stderr, "cannot write %s\n", argv[3]);
     return 1;
   }
