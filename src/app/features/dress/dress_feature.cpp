@@ -49,18 +49,15 @@ DressFeature::DressFeature(TForm1& form, ClientFeature& client)
   save_dialog_.filters = kOutfitFilters;
   save_dialog_.file_name = "oblečení.outfit";
 
-  const auto run = [this](auto handler) {
-    return [this, handler] { form_.Runner().Run([this, handler] { (this->*handler)(); }); };
-  };
-  connect(mnDress, &QAction::triggered, this, run(&DressFeature::DressClick));
-  connect(&client_, &ClientFeature::BodiesShown, this, run(&DressFeature::FollowClient));
+  connect(mnDress, &QAction::triggered, this, Running(&DressFeature::DressClick));
+  connect(&client_, &ClientFeature::BodiesShown, this, Running(&DressFeature::FollowClient));
   // After the window's handler and the client's, which have chosen the body.
-  connect(form.grpGump, &RadioGroup::Clicked, this, run(&DressFeature::FollowClient));
+  connect(form.grpGump, &RadioGroup::Clicked, this, Running(&DressFeature::FollowClient));
   // The margins warning follows the item and its offset.
   for (QLineEdit* edit : {form.Edit1, form.Edit2}) {
-    connect(edit, &QLineEdit::textChanged, this, run(&DressFeature::UpdateWarnings));
+    connect(edit, &QLineEdit::textChanged, this, Running(&DressFeature::UpdateWarnings));
   }
-  connect(&form, &TForm1::ItemFileLoaded, this, run(&DressFeature::UpdateWarnings));
+  connect(&form, &TForm1::ItemFileLoaded, this, Running(&DressFeature::UpdateWarnings));
 }
 
 DressFeature::~DressFeature() {
@@ -73,15 +70,12 @@ void DressFeature::DressClick() {
   if (!client_.Client()) return;
   if (!window_) {
     window_ = new DressWindow(form_.Hues(), &form_);
-    const auto run = [this](auto handler) {
-      return [this, handler] { form_.Runner().Run([this, handler] { (this->*handler)(); }); };
-    };
-    connect(window_, &DressWindow::OutfitChanged, this, run(&DressFeature::Update));
-    connect(window_->cbDress, &QCheckBox::toggled, this, run(&DressFeature::Update));
+    connect(window_, &DressWindow::OutfitChanged, this, Running(&DressFeature::Update));
+    connect(window_->cbDress, &QCheckBox::toggled, this, Running(&DressFeature::Update));
     connect(window_->btnSaveOutfit, &QPushButton::clicked, this,
-            run(&DressFeature::SaveOutfitClick));
+            Running(&DressFeature::SaveOutfitClick));
     connect(window_->btnLoadOutfit, &QPushButton::clicked, this,
-            run(&DressFeature::LoadOutfitClick));
+            Running(&DressFeature::LoadOutfitClick));
   }
   if (!wardrobe_) {
     ReadWardrobe();

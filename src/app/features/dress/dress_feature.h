@@ -44,6 +44,12 @@ class DressFeature : public QObject {
   void LoadOutfitClick();
 
  private:
+  // A slot that runs handler as the window runs its handlers, so that its
+  // errors reach the error box.
+  template <typename Handler>
+  auto Running(Handler handler) {
+    return [this, handler] { form_.Runner().Run([this, handler] { (this->*handler)(); }); };
+  }
   // The client or the shown body changed: a new folder's wardrobe is read when
   // the window is open, and the preview follows.
   void FollowClient();
