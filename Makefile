@@ -61,6 +61,8 @@ screenshot: build
 	@$(BUILD)/bin/tarvelin-test-client $(BUILD)/test-client >/dev/null
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  $(BUILD)/bin/tarvelin-dress-shot $(BUILD)/test-client assets/samples/tunic.bmp docs/dressed_paperdoll.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -7,6 +7,7 @@
 
 #include "app/dialogs/qt_user_dialogs.h"
 #include "app/features/client_feature.h"
+#include "app/features/dress/dress_feature.h"
 #include "app/features/drop_feature.h"
 #include "app/features/file_watch_feature.h"
 #include "app/features/game_view_feature.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
       std::make_unique<tarvelin::DropFeature>(Form1),
       std::make_unique<tarvelin::ClientFeature>(Form1),
   };
+  // The dressed paperdoll follows the client's bodies, the last feature, and goes first.
+  tarvelin::DressFeature dress(
+      Form1, static_cast<tarvelin::ClientFeature&>(*features[std::size(features) - 1]));
   std::optional<tarvelin::StartupItem> startup_item;
   const QStringList arguments = QCoreApplication::arguments();
   if (const QString note = tarvelin::IgnoredArgumentsNote(arguments); !note.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/file_bytes.h"
+#include "base/safe_file_writer.h"
 #include "outfit/text_lines.h"
 #include "outfit/tile_data.h"
 
@@ -84,6 +85,12 @@ std::vector<OutfitLine> ReadOutfitFile(const std::string& path) {
   const std::vector<std::uint8_t> bytes = file.ReadAll(kMaxOutfitBytes);
   return ParseOutfitText(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+}
+
+void WriteOutfitFile(const std::string& path, const std::vector<OutfitLine>& lines) {
+  const std::string text = FormatOutfitText(lines);
+  const BytePiece piece(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  WriteFileSafely(path, std::span(&piece, 1));
 }
 
 }  // namespace tarvelin

@@ -34,4 +34,8 @@ std::string FormatOutfitText(const std::vector<OutfitLine>& lines);
 // ParseOutfitText of the file at path. Raises "Cannot open file ..." and its errors.
 std::vector<OutfitLine> ReadOutfitFile(const std::string& path);
 
+// Writes FormatOutfitText(lines) as the file at path, safely: a failure leaves
+// an existing file as it was. Raises what WriteFileSafely raises.
+void WriteOutfitFile(const std::string& path, const std::vector<OutfitLine>& lines);
+
 }  // namespace tarvelin

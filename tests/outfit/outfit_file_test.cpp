@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "support/temp_dir.h"
 
 namespace tarvelin {
 namespace {
@@ -18,6 +19,12 @@ TEST(OutfitFileTest, WritesWhatItReadsBack) {
   const std::vector<OutfitLine> lines = {{20, {0x1515, 0}}, {11, {0x203C, 1102}}};
   EXPECT_EQ(FormatOutfitText(lines), "# layer tile-id hue\ncloak 0x1515 0\nhair 0x203C 1102\n");
   EXPECT_EQ(ParseOutfitText(FormatOutfitText(lines), "x"), lines);
+
+  const testing::TempDir dir;
+  const std::string file = dir.File("mage.outfit");
+  WriteOutfitFile(file, lines);
+  EXPECT_EQ(ReadOutfitFile(file), lines);
+  EXPECT_THROW(WriteOutfitFile(dir.File("no/such/folder.outfit"), lines), Error);
 }
 
 TEST(OutfitFileTest, GarbageIsRefusedWithItsLine) {

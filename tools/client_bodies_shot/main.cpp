@@ -7,34 +7,11 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
 
-#include "app/dialogs/qt_user_dialogs.h"
-#include "app/features/client_feature.h"
 #include "app/features/feature_menus.h"
-#include "app/form/tform1.h"
 #include "app/startup/application_setup.h"
-#include "app/startup/body_images.h"
-
-namespace {
-
-// The real boxes, with the folder and the skin hue answered.
-class AnsweringDialogs : public tarvelin::QtUserDialogs {
- public:
-  explicit AnsweringDialogs(QString folder) : folder_(std::move(folder)) {}
-  std::optional<QString> ChooseFolder(const QString&, const QString&) override { return folder_; }
-  std::optional<int> AskInteger(const QString&, const QString&, int, int, int) override {
-    return 2;
-  }
-
- private:
-  QString folder_;
-};
-
-}  // namespace
+#include "shot_support/client_shot.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -43,18 +20,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   tarvelin::SetUpApplication(application);
-  // The chosen folder is remembered: never in the user's own settings.
-  const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  tarvelin::HueTable hues;
-  AnsweringDialogs dialogs(QString::fromLocal8Bit(argv[1]));
-  // No hues.mul beside this program: the client's is read.
-  tarvelin::TForm1 form(hues, "", tarvelin::LoadBodyImages(), dialogs);
-  tarvelin::ClientFeature feature(form);
-  form.move(10, 10);
-  form.show();
-  QTest::qWait(300);
-  feature.mnChooseClient->trigger();
+  tarvelin::shots::ClientShot shot(argv[1], 2);
+  tarvelin::TForm1& form = shot.Form();
+  tarvelin::ClientFeature& feature = shot.Client();
   feature.mnSkinHue->trigger();
   feature.mnGargoyle->trigger();
   form.LoadItemFile(argv[2]);
@@ -63,10 +31,10 @@ int main(int argc, char** argv) {
   menu->popup(form.menuBar()->mapToGlobal(title.bottomLeft()));
   QTest::qWait(500);
   const QRect area = form.frameGeometry();
-  const QPixmap shot =
+  const QPixmap picture =
       form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
   menu->hide();
-  if (!shot.save(argv[3])) {
+  if (!picture.save(argv[3])) {
     std::fprintf(stderr, "cannot write %s\n", argv[3]);
     return 1;
   }

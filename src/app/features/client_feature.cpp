@@ -195,6 +195,7 @@ void ClientFeature::ChooseShownBody() {
   if (gargoyle_ < 0 && restoring_) {
     form_.Scene().ChooseBody(form_.grpGump->ItemIndex());
     form_.Image->Changed();
+    emit BodiesShown();
     return;
   }
   if (gargoyle_ < 0) {
@@ -208,6 +209,11 @@ void ClientFeature::ChooseShownBody() {
     SetGargoyle(-1);
     form_.Runner().Nested([this] { form_.grpGump->SetItemIndex(std::max(group_index_, 0)); });
   }
+  emit BodiesShown();
+}
+
+std::vector<TBitmap32> ClientFeature::ClientBitmaps() const {
+  return client_->Bitmaps(form_.Hues(), skin_hue_, built_in_);
 }
 
 bool ClientFeature::HasBody(int body) const { return client_ && client_->HasBody(body); }

@@ -51,6 +51,18 @@ class ClientFeature : public QObject {
   // bodies meanwhile.
   bool ReadingRememberedFolder() const { return remembered_state_ != RememberedState::kNone; }
 
+  // The client folder's bodies, or null while the built-in ones are shown.
+  const ClientBodies* Client() const { return client_ ? &*client_ : nullptr; }
+  std::int32_t SkinHue() const { return skin_hue_; }
+  // With a client: its bodies as the scene shows them, under the skin hue, the
+  // built-in ones standing in for those the folder lacks.
+  std::vector<TBitmap32> ClientBitmaps() const;
+
+ signals:
+  // The scene was given other bodies or shown another body through this menu:
+  // a client folder, the built-in bodies, a skin hue, a gargoyle.
+  void BodiesShown();
+
  private:
   enum class RememberedState { kNone, kReading, kOvertaken };
 
@@ -59,7 +71,7 @@ class ClientFeature : public QObject {
   void Restore();
   // On the window's thread, once the remembered folder is read: its bodies, as a
   // chosen folder's are, unless a folder was chosen meanwhile. A folder that no
-  // longer reads is forgotten, with one message, and the built-in bodies stay.
+  // longer reads gives one message, and the built-in bodies stay.
   void TakeRemembered();
   // Makes bodies' folder the client folder: its hues.mul when the program's
   // folder had none, its bodies in the scene, the menu items enabled.

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "colour/colour32.h"
 #include "image/bitmap32.h"
@@ -33,6 +34,13 @@ class LayeredImageView : public QWidget {
 
   // Schedules a repaint for a change to the model.
   void Changed() { update(); }
+
+  // Makes compose what each paint shows from now on, and returns the one it
+  // replaces, for a feature that draws over the model for a while.
+  std::function<void(TBitmap32&)> SetCompose(std::function<void(TBitmap32&)> compose) {
+    std::swap(compose_, compose);
+    return compose;
+  }
 
   // The picture of the last paint; empty before the first.
   const TBitmap32& DisplayedPicture() const { return displayed_; }
