@@ -242,7 +242,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
        -1, false},
       // Data that compresses far, in matches reaching back most of the window.
       {"RGBA repeating every seven rows", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7},
-      // Mostly literals: the stream's second half is inflated beside the first.
+      // Mostly literals, which inflate slowly: the worker waits on the inflater.
       {"RGB like a photo", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81},
       {"RGB like a photo, an invalid filter type late", 1400, 1000, 2, 8, 3, false, kNone, 990,
        true, 0, 81},

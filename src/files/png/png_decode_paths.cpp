@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "base/error.h"
-#include "base/work_threads.h"
 #include "files/png/png_chunk_walk.h"
 #include "files/png/png_fast_inflate.h"
 #include "files/png/png_inflate.h"
 #include "files/png/png_interlace.h"
 #include "files/png/png_picture.h"
 #include "files/png/png_row_worker.h"
-#include "files/png/png_second_half.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -36,14 +34,6 @@ constexpr std::size_t kInflateSlack = 1024;
 constexpr std::size_t kOverlapBytes = std::size_t{4} << 20;
 constexpr std::size_t kOverlapPiece = std::size_t{64} << 10;
 constexpr std::size_t kJoinedRunSlack = std::size_t{64} << 10;
-
-// Image data that compresses to more than this share of its size is mostly
-// literals, which inflate at about half the rate of ordinary art
-// (bench/png_inflate_bench): there a third thread inflating the stream's second
-// half pays for the memory it inflates into, as large as that half. Data that
-// hardly compresses is stored as it is, which takes no time to inflate.
-constexpr double kSecondHalfFromRatio = 0.6;
-constexpr double kSecondHalfBelowRatio = 0.95;
 
 // Inflates the data as the chunks arrive: the reference that decides every outcome.
 class StreamingSink : public PngDataSink {
@@ -96,9 +86,6 @@ class FastSink : public PngDataSink {
       return;
     }
     inflater_.emplace(out_);
-    const double ratio = static_cast<double>(source_.Size()) / static_cast<double>(image_size);
-    second_half_wanted_ = overlap_ && source_.InMemory() && ratio >= kSecondHalfFromRatio &&
-                          ratio < kSecondHalfBelowRatio && DefaultJobs() > 2;
   }
 
   void Add(std::span<const std::uint8_t> data) override {
@@ -111,15 +98,10 @@ class FastSink : public PngDataSink {
     // The colours are those found before the image data; the walk's end tells
     // whether any came after it.
     if (!worker_) {
-      // The second half's thread first: the worker makes the picture's memory
-      // resident at once, which holds up the mapping of memory for a thread.
-      if (second_half_wanted_) ShareWithSecondHalf(data);
-      // Unless the second half's check takes it, the data's checksum is summed on
-      // the worker's thread as it takes the rows, not on this one, which inflates.
-      const bool sum_beside = !second_half_;
-      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_,
-                      sum_beside);
-      if (sum_beside) inflater_->CheckWith([this] { return worker_->DataSum(); });
+      // The data's checksum is summed on the worker's thread as it takes the
+      // rows, not on this one, which inflates.
+      worker_.emplace(header_, *colours_, out_, in_place_ ? in_place_->picture : picture_);
+      inflater_->CheckWith([this] { return worker_->DataSum(); });
     }
     // Pieces small enough that the worker follows closely.
     while (!data.empty()) {
@@ -154,24 +136,6 @@ class FastSink : public PngDataSink {
     throw GiveUp{};
   }
 
-  // Has a thread of its own inflate the stream's second half, which the file
-  // holds from the run's first data on.
-  void ShareWithSecondHalf(std::span<const std::uint8_t> first_data) {
-    // A twin of a file in memory hands out the same memory.
-    const std::span<const std::uint8_t> file = source_.Twin()->Read(0, source_.Size());
-    try {
-      second_half_.emplace(PngImageDataRun(file, first_data.data() - file.data()),
-                           ImageDataSize(header_));
-    } catch (const std::system_error&) {
-      return;
-    } catch (const std::bad_alloc&) {
-      return;
-    }
-    // The worker is made next, before the half can be written.
-    inflater_->ShareWith(*second_half_,
-                         [this](std::size_t produced) { worker_->Progress(produced); });
-  }
-
   // Whether the error the walk raised is the reference's own.
   bool Decided() const { return decided_; }
 
@@ -200,10 +164,8 @@ class FastSink : public PngDataSink {
   PngImageData data_;
   TBitmap32 picture_;  // for the worker's rows, when not in place
   std::span<std::uint8_t> out_;
-  bool second_half_wanted_ = false;
-  std::optional<PngSecondHalfInflater> second_half_;  // before the inflater, which uses it
-  std::optional<PngFastInflater> inflater_;           // a large image's
-  std::vector<std::uint8_t> joined_run_;              // a small image's
+  std::optional<PngFastInflater> inflater_;  // a large image's
+  std::vector<std::uint8_t> joined_run_;     // a small image's
   std::size_t max_joined_run_ = 0;
   bool run_ended_ = false;
   bool decided_ = false;
@@ -224,7 +186,7 @@ std::optional<TBitmap32> DecodePngFast(ByteSource& source, std::int64_t max_pixe
     // Small buffers of the walk or the inflater; the reference decides without them.
     return std::nullopt;
   } catch (const std::system_error&) {
-    // No second thread to be had.
+    // No thread for the rows to be had.
     return std::nullopt;
   } catch (const Error&) {
     if (sink.Decided()) throw;

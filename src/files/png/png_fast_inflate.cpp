@@ -3,14 +3,12 @@
 
 #include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 #include "files/png/png_chunk_reader.h"
-#include "files/png/png_second_half.h"
 
 namespace tarvelin {
 
@@ -82,9 +80,7 @@ bool PngFastInflater::Feed(std::span<const std::uint8_t> piece) {
 bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
   inflate_state& state = *isal_;
   while (!piece.empty()) {
-    std::size_t input_size = std::min<std::size_t>(piece.size(), UINT32_MAX);
-    if (second_) input_size = std::min<std::uint64_t>(input_size, SecondHalfStop() - fed_);
-    const auto input = static_cast<std::uint32_t>(input_size);
+    const auto input = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size(), UINT32_MAX));
     // out may exceed what one call can address; it is handed over in windows.
     if (state.avail_out == 0) {
       state.avail_out =
@@ -96,7 +92,6 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
     const int result = isal_inflate(&state);
     const std::size_t made = room - state.avail_out;
     if (sum_) KeepTaken(piece.first(input - state.avail_in));
-    if (second_) adler32_ = libdeflate_adler32(adler32_, out_.data() + produced_, made);
     produced_ += made;
     fed_ += input - state.avail_in;
     piece = piece.subspan(input - state.avail_in);
@@ -112,64 +107,12 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
       TakeChecksum(piece);
       return true;
     }
-    if (second_ && fed_ == SecondHalfStop() && TakeSecondHalf()) {
-      ended_ = true;
-      return true;
-    }
     // No progress, or input left over with no room for it: the stream holds more
     // than the image.
     if ((state.avail_in == input && state.avail_out == room) ||
         (state.avail_in != 0 && produced_ == out_.size()))
       return false;
   }
-  return true;
-}
-
-void PngFastInflater::ShareWith(PngSecondHalfInflater& second,
-                                std::function<void(std::size_t)> produced) {
-  if (fed_ >= second.SearchFrom()) return;
-  second_ = &second;
-  second_half_produced_ = std::move(produced);
-}
-
-std::uint64_t PngFastInflater::SecondHalfStop() const {
-  return second_start_ ? *second_start_ / 8 + 1 : second_->SearchFrom();
-}
-
-bool PngFastInflater::TakeSecondHalf() {
-  if (!second_start_) {
-    second_start_ = second_->TakeStart();
-    if (!second_start_ || *second_start_ / 8 < fed_) {
-      second_->Abandon();
-      second_ = nullptr;
-    }
-    return false;
-  }
-  PngSecondHalfInflater& second = *second_;
-  second_ = nullptr;
-  // ISA-L stands at the start of a block, before its header, whose bytes it may
-  // hold aside until they are all there.
-  const inflate_state& state = *isal_;
-  const bool at_block_start =
-      (state.block_state == ISAL_BLOCK_NEW_HDR || state.block_state == ISAL_BLOCK_HDR) &&
-      (fed_ - static_cast<std::uint64_t>(state.tmp_in_size)) * 8 -
-              static_cast<std::uint64_t>(state.read_in_length) ==
-          *second_start_;
-  if (!at_block_start) {
-    second.Abandon();
-    return false;
-  }
-  const std::optional<PngSecondHalfInflater::End> end = second.Finish(out_, produced_);
-  const std::size_t rest = out_.size() - produced_;
-  if (!end ||
-      adler32_combine(adler32_, end->adler32, static_cast<z_off_t>(rest)) != end->checksum) {
-    return false;
-  }
-  second.WriteInto(out_, produced_, [this](std::size_t written) {
-    produced_ = written;
-    second_half_produced_(written);
-  });
-  second_half_taken_ = true;
   return true;
 }
 

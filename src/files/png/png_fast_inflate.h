@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 
 struct inflate_state;
 
 namespace tarvelin {
-
-class PngSecondHalfInflater;
 
 // How the fast path's inflate of the image data went once its run of chunks ended.
 enum class FastInflate {
@@ -56,16 +53,7 @@ class PngFastInflater {
   // The outcome, once the run has ended; the inflater is then spent.
   FastInflate Finish();
 
-  // Before the first piece: has second inflate the second half of the stream
-  // beside this inflater, which takes it where a block really starts at
-  // second's place, and then calls produced(n) as the half's bytes are written
-  // out, Produced() being n. second must outlive the inflater.
-  void ShareWith(PngSecondHalfInflater& second, std::function<void(std::size_t)> produced);
-
-  // Whether the second half was taken from the inflater shared with.
-  bool SecondHalfTaken() const { return second_half_taken_; }
-
-  // Before the first piece, instead of ShareWith: leaves the checksum to sum,
+  // Before the first piece: leaves the checksum to sum,
   // which Finish() calls once all of out is inflated, for the Adler-32 of out.
   // Summing data that compresses far takes nearly half as long as inflating it,
   // and another thread can do it.
@@ -82,10 +70,6 @@ class PngFastInflater {
   void KeepTaken(std::span<const std::uint8_t> taken);
   bool GatherTakenChecksum();
   void TakeChecksum(std::span<const std::uint8_t> piece);
-  // The stream byte the inflater stops after to look at the second half.
-  std::uint64_t SecondHalfStop() const;
-  // At that stop: whether the second half was taken, which ends the stream.
-  bool TakeSecondHalf();
 
   std::span<std::uint8_t> out_;
   std::uint8_t header_[2] = {};
@@ -96,12 +80,6 @@ class PngFastInflater {
   std::unique_ptr<inflate_state> isal_;
   bool ended_ = false;
   std::uint64_t fed_ = 0;  // bytes of the stream taken, the header's included
-  // While its half may still be taken:
-  PngSecondHalfInflater* second_ = nullptr;
-  std::function<void(std::size_t)> second_half_produced_;
-  std::optional<std::uint64_t> second_start_;  // the bit of its place, once known
-  std::uint32_t adler32_ = 1;                  // of what is produced
-  bool second_half_taken_ = false;
   // Where the checksum is left to sum_:
   std::function<std::uint32_t()> sum_;
   std::array<std::uint8_t, kTakenKept> taken_{};  // byte i of the stream at i % kTakenKept

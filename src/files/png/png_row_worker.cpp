@@ -18,9 +18,8 @@ constexpr std::size_t kInflateHistory = std::size_t{1} << 15;
 }  // namespace
 
 PngRowWorker::PngRowWorker(const PngHeader& header, PngColourChunks colours,
-                           std::span<std::uint8_t> data, TBitmap32& picture, bool sum_data)
+                           std::span<std::uint8_t> data, TBitmap32& picture)
     : colours_(std::move(colours)),
-      sum_data_(sum_data),
       // The inflater writes data from its start on, and would otherwise take the
       // page faults of fresh memory itself; on the worker's own thread they would
       // hold up the rows of data that compresses far.
@@ -76,7 +75,7 @@ void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TB
     const PngPixelConverter converter(header, colours_);
     AssemblePictureRows(header, converter, data.data(), picture, [&](std::size_t end) {
       if (!WaitFor(end)) return false;
-      if (sum_data_) sum_to(end);
+      sum_to(end);
       return true;
     });
   } catch (...) {
@@ -84,7 +83,7 @@ void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TB
   }
   // A row that fails to build leaves the checksum to decide first, as it does
   // for the reference, which inflates the whole stream before it builds rows.
-  if (sum_data_ && summed_ < data.size() && WaitFor(data.size())) sum_to(data.size());
+  if (summed_ < data.size() && WaitFor(data.size())) sum_to(data.size());
 }
 
 }  // namespace tarvelin

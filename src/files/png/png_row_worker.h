@@ -15,8 +15,8 @@
 namespace tarvelin {
 
 // Builds the picture's rows on a thread of its own while the image data is
-// being inflated, so that the two overlap, and on request sums the data as it
-// was inflated. A row is taken only once the inflater has gone 32 KiB past it:
+// being inflated, so that the two overlap, and sums the data as it was
+// inflated. A row is taken only once the inflater has gone 32 KiB past it:
 // its back-references may read that far into what it has written, and building
 // a row changes the data up to its end. Another thread makes the data's memory
 // resident meanwhile.
@@ -25,9 +25,9 @@ class PngRowWorker {
   // colours: the colour chunks the rows are converted with. data: where the image
   // data for header is inflated, from its start onwards; picture: sized to header,
   // where the rows go (data may lie inside it, as PreparePictureInPlace places it).
-  // data and picture must outlive the worker. sum_data: whether to sum the data.
+  // data and picture must outlive the worker.
   PngRowWorker(const PngHeader& header, PngColourChunks colours, std::span<std::uint8_t> data,
-               TBitmap32& picture, bool sum_data);
+               TBitmap32& picture);
   // Stops the work where it is and waits for the thread.
   ~PngRowWorker();
   PngRowWorker(const PngRowWorker&) = delete;
@@ -39,7 +39,7 @@ class PngRowWorker {
   // Tells that the first produced bytes of data are inflated.
   void Progress(std::size_t produced);
 
-  // Once all of data is inflated, for a worker that sums it: builds the rest
+  // Once all of data is inflated: builds the rest
   // and waits for it, and returns the data's Adler-32, summed before any row was
   // built over it, and over every row all the same when one fails to build.
   std::uint32_t DataSum();
@@ -55,7 +55,6 @@ class PngRowWorker {
   void Join();
 
   const PngColourChunks colours_;
-  const bool sum_data_;
   // Bytes of data that may be taken; SIZE_MAX once all may be, or work stops.
   std::atomic<std::size_t> ready_{0};
   std::atomic<bool> stop_{false};
