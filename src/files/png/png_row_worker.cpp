@@ -19,51 +19,55 @@ constexpr std::size_t kInflateHistory = std::size_t{1} << 15;
 
 PngRowWorker::PngRowWorker(const PngHeader& header, PngColourChunks colours,
                            std::span<std::uint8_t> data, TBitmap32& picture)
-    : colours_(std::move(colours)),
-      // The inflater writes data from its start on, and would otherwise take the
-      // page faults of fresh memory itself; on the worker's own thread they would
-      // hold up the rows of data that compresses far.
-      prefault_([data] { PrefaultMemory(data.data(), data.size()); }),
-      thread_([this, header, data, &picture] { Run(header, data, picture); }) {}
+    : colours_(std::move(colours)) {
+  // The inflater writes data from its start on, and would otherwise take the
+  // page faults of fresh memory itself; on the worker's own thread they would
+  // hold up the rows of data that compresses far.
+  prefault_.emplace([data] { PrefaultMemory(data.data(), data.size()); });
+  rows_.emplace([this, header, data, &picture] { Run(header, data, picture); });
+}
 
 PngRowWorker::~PngRowWorker() {
-  if (!thread_.joinable()) return;
-  stop_.store(true, std::memory_order_relaxed);
-  ready_.store(SIZE_MAX, std::memory_order_release);
-  ready_.notify_one();
-  thread_.join();
+  if (rows_) Release(true);
 }
 
 void PngRowWorker::Progress(std::size_t produced) {
   if (produced <= kInflateHistory) return;
-  ready_.store(produced - kInflateHistory, std::memory_order_release);
-  ready_.notify_one();
+  {
+    const std::lock_guard lock(mutex_);
+    ready_ = produced - kInflateHistory;
+  }
+  more_ready_.notify_one();
 }
 
-void PngRowWorker::Join() {
-  if (!thread_.joinable()) return;
-  ready_.store(SIZE_MAX, std::memory_order_release);
-  ready_.notify_one();
-  thread_.join();
+void PngRowWorker::Release(bool stop) {
+  {
+    const std::lock_guard lock(mutex_);
+    ready_ = SIZE_MAX;
+    stop_ = stop;
+  }
+  more_ready_.notify_one();
+  rows_.reset();
 }
 
 std::uint32_t PngRowWorker::DataSum() {
-  Join();
+  if (rows_) Release(false);
   return sum_;
 }
 
 void PngRowWorker::Finish() {
-  Join();
+  if (rows_) Release(false);
   if (error_) std::rethrow_exception(error_);
 }
 
 bool PngRowWorker::WaitFor(std::size_t end) {
-  std::size_t ready = ready_.load(std::memory_order_acquire);
-  while (ready < end) {
-    ready_.wait(ready, std::memory_order_acquire);
-    ready = ready_.load(std::memory_order_acquire);
-  }
-  return !stop_.load(std::memory_order_relaxed);
+  // Most rows lie within what the last look found ready, without the lock.
+  if (end <= seen_ready_) return true;
+  std::unique_lock lock(mutex_);
+  more_ready_.wait(lock, [&] { return ready_ >= end; });
+  if (stop_) return false;
+  seen_ready_ = ready_;
+  return true;
 }
 
 void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture) {

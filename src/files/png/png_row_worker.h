@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <span>
-#include <thread>
 
+#include "base/work_threads.h"
 #include "files/png/png_header.h"
 #include "files/png/png_pixels.h"
 #include "image/bitmap32.h"
@@ -25,7 +27,8 @@ class PngRowWorker {
   // colours: the colour chunks the rows are converted with. data: where the image
   // data for header is inflated, from its start onwards; picture: sized to header,
   // where the rows go (data may lie inside it, as PreparePictureInPlace places it).
-  // data and picture must outlive the worker.
+  // data and picture must outlive the worker. Raises std::system_error when no
+  // thread can be started.
   PngRowWorker(const PngHeader& header, PngColourChunks colours, std::span<std::uint8_t> data,
                TBitmap32& picture);
   // Stops the work where it is and waits for the thread.
@@ -39,9 +42,9 @@ class PngRowWorker {
   // Tells that the first produced bytes of data are inflated.
   void Progress(std::size_t produced);
 
-  // Once all of data is inflated: builds the rest
-  // and waits for it, and returns the data's Adler-32, summed before any row was
-  // built over it, and over every row all the same when one fails to build.
+  // Once all of data is inflated: builds the rest and waits for it, and returns the data's
+  // Adler-32, summed before any row was built over it, and over every row all the same when one
+  // fails to build.
   std::uint32_t DataSum();
 
   // Once all of data is inflated: builds the rest and waits for it. Raises what
@@ -52,18 +55,22 @@ class PngRowWorker {
   void Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture);
   // Waits until the first end bytes of data may be taken; false once work stops.
   bool WaitFor(std::size_t end);
-  void Join();
+  // Lets the worker take all of data, or stops it, and waits for it.
+  void Release(bool stop);
 
   const PngColourChunks colours_;
-  // Bytes of data that may be taken; SIZE_MAX once all may be, or work stops.
-  std::atomic<std::size_t> ready_{0};
-  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable more_ready_;
+  // Bytes of data that may be taken, and whether work stops: under mutex_.
+  std::size_t ready_ = 0;
+  bool stop_ = false;
+  std::size_t seen_ready_ = 0;  // the worker's last look at ready_
   std::exception_ptr error_;
   std::uint32_t sum_ = 1;  // of the data's first summed_ bytes
   std::size_t summed_ = 0;
-  // Joined last, when the worker goes: it only makes memory resident.
-  std::jthread prefault_;
-  std::thread thread_;
+  // It only makes memory resident, and is waited for when the worker goes.
+  std::optional<BackgroundTask> prefault_;
+  std::optional<BackgroundTask> rows_;  // last: it starts with all else in place
 };
 
 }  // namespace tarvelin
