@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -42,14 +41,10 @@ class PngRowWorker {
   // Tells that the first produced bytes of data are inflated.
   void Progress(std::size_t produced);
 
-  // Once all of data is inflated: builds the rest and waits for it, and returns the data's
-  // Adler-32, summed before any row was built over it, and over every row all the same when one
-  // fails to build.
-  std::uint32_t DataSum();
-
-  // Once all of data is inflated: builds the rest and waits for it. Raises what
-  // AssemblePicture raises for the data but for memory.
-  void Finish();
+  // Once all of data is inflated: builds the rest, waits for it, and returns
+  // the data's Adler-32, summed before any row was built over it; nothing when
+  // a row failed to build.
+  std::optional<std::uint32_t> Finish();
 
  private:
   void Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture);
@@ -65,7 +60,7 @@ class PngRowWorker {
   std::size_t ready_ = 0;
   bool stop_ = false;
   std::size_t seen_ready_ = 0;  // the worker's last look at ready_
-  std::exception_ptr error_;
+  bool failed_ = false;
   std::uint32_t sum_ = 1;  // of the data's first summed_ bytes
   std::size_t summed_ = 0;
   // It only makes memory resident, and is waited for when the worker goes.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "files/png/png_fast_inflate.h"
+#include "files/png/fast/png_fast_inflate.h"
 
 #include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 #include "files/png/png_chunk_reader.h"
 
@@ -24,16 +23,15 @@ bool IsPlainZlibHeader(const std::uint8_t (&header)[2]) {
 
 }  // namespace
 
-FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
-                                  std::span<std::uint8_t> out) {
+bool InflateWholeImageData(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out) {
   constexpr std::size_t kHeader = 2;
   constexpr std::size_t kChecksum = 4;
   if (stream.size() < kHeader + kChecksum || stream.size() > UINT32_MAX ||
       out.size() > UINT32_MAX) {
-    return FastInflate::kUndecided;
+    return false;
   }
   const std::uint8_t header[kHeader] = {stream[0], stream[1]};
-  if (!IsPlainZlibHeader(header)) return FastInflate::kUndecided;
+  if (!IsPlainZlibHeader(header)) return false;
   const auto state = std::make_unique<inflate_state>();
   isal_inflate_init(state.get());
   state->next_in = const_cast<std::uint8_t*>(stream.data() + kHeader);
@@ -41,21 +39,21 @@ FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
   state->next_out = out.data();
   state->avail_out = static_cast<std::uint32_t>(out.size());
   if (isal_inflate_stateless(state.get()) != ISAL_DECOMP_OK || state->total_out != out.size()) {
-    return FastInflate::kUndecided;
+    return false;
   }
   // The checksum starts at the byte after the deflate data's last bit.
   const std::size_t checksum_at = static_cast<std::size_t>(state->next_in - stream.data());
-  if (stream.size() - checksum_at < kChecksum) return FastInflate::kCutBeforeChecksum;
-  return ReadPngUint32(stream.data() + checksum_at) == libdeflate_adler32(1, out.data(), out.size())
-             ? FastInflate::kDone
-             : FastInflate::kBadChecksum;
+  return stream.size() - checksum_at >= kChecksum &&
+         ReadPngUint32(stream.data() + checksum_at) ==
+             libdeflate_adler32(1, out.data(), out.size());
 }
 
 PngFastInflater::PngFastInflater(std::span<std::uint8_t> out)
     : out_(out), isal_(std::make_unique<inflate_state>()) {
   isal_inflate_init(isal_.get());
-  // The header is checked here, the checksum after the deflate data by ISA-L.
-  isal_->crc_flag = ISAL_ZLIB_NO_HDR_VER;
+  // ISA-L takes the deflate data alone: the header is checked here, and the
+  // checksum gathered for the caller.
+  isal_->crc_flag = ISAL_DEFLATE;
   isal_->next_out = out_.data();
 }
 
@@ -68,7 +66,7 @@ bool PngFastInflater::Feed(std::span<const std::uint8_t> piece) {
     ++fed_;
     if (header_held_ == sizeof header_ && !IsPlainZlibHeader(header_)) failed_ = true;
   }
-  if (failed_ || bad_checksum_ || piece.empty()) return !failed_;
+  if (failed_ || piece.empty()) return !failed_;
   if (ended_) {
     TakeChecksum(piece);
     return true;
@@ -91,18 +89,13 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
     state.avail_in = input;
     const int result = isal_inflate(&state);
     const std::size_t made = room - state.avail_out;
-    if (sum_) KeepTaken(piece.first(input - state.avail_in));
+    KeepTaken(piece.first(input - state.avail_in));
     produced_ += made;
     fed_ += input - state.avail_in;
     piece = piece.subspan(input - state.avail_in);
-    if (result == ISAL_INCORRECT_CHECKSUM && produced_ == out_.size()) {
-      bad_checksum_ = true;
-      return true;
-    }
     if (result != ISAL_DECOMP_OK) return false;
     if (state.block_state == ISAL_BLOCK_FINISH) {
       ended_ = true;
-      if (!sum_) return true;
       if (!GatherTakenChecksum()) return false;
       TakeChecksum(piece);
       return true;
@@ -114,11 +107,6 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
       return false;
   }
   return true;
-}
-
-void PngFastInflater::CheckWith(std::function<std::uint32_t()> sum) {
-  sum_ = std::move(sum);
-  isal_->crc_flag = ISAL_DEFLATE;
 }
 
 void PngFastInflater::KeepTaken(std::span<const std::uint8_t> taken) {
@@ -142,23 +130,16 @@ bool PngFastInflater::GatherTakenChecksum() {
 }
 
 void PngFastInflater::TakeChecksum(std::span<const std::uint8_t> piece) {
-  if (!sum_) return;
   const std::size_t wanted = std::min(checksum_.size() - checksum_held_, piece.size());
   std::copy_n(piece.begin(), wanted, checksum_.begin() + checksum_held_);
   checksum_held_ += wanted;
 }
 
-FastInflate PngFastInflater::Finish() {
-  if (bad_checksum_) return FastInflate::kBadChecksum;
-  if (failed_ || header_held_ < sizeof header_) return FastInflate::kUndecided;
-  if (produced_ != out_.size()) return FastInflate::kUndecided;
-  if (!ended_) {
-    return !sum_ && isal_->block_state == ISAL_CHECKSUM_CHECK ? FastInflate::kCutBeforeChecksum
-                                                              : FastInflate::kUndecided;
+std::optional<std::uint32_t> PngFastInflater::Finish() {
+  if (failed_ || !ended_ || produced_ != out_.size() || checksum_held_ < checksum_.size()) {
+    return std::nullopt;
   }
-  if (!sum_) return FastInflate::kDone;
-  if (checksum_held_ < checksum_.size()) return FastInflate::kCutBeforeChecksum;
-  return ReadPngUint32(checksum_.data()) == sum_() ? FastInflate::kDone : FastInflate::kBadChecksum;
+  return ReadPngUint32(checksum_.data());
 }
 
 }  // namespace tarvelin

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "files/png/png_row_worker.h"
+#include "files/png/fast/png_row_worker.h"
 
 #include <libdeflate.h>
 
 #include <cstdint>
 #include <utility>
 
+#include "files/png/fast/png_rgba_avx2.h"
 #include "files/png/png_picture.h"
 #include "image/large_buffer.h"
 
@@ -50,14 +51,10 @@ void PngRowWorker::Release(bool stop) {
   rows_.reset();
 }
 
-std::uint32_t PngRowWorker::DataSum() {
+std::optional<std::uint32_t> PngRowWorker::Finish() {
   if (rows_) Release(false);
+  if (failed_) return std::nullopt;
   return sum_;
-}
-
-void PngRowWorker::Finish() {
-  if (rows_) Release(false);
-  if (error_) std::rethrow_exception(error_);
 }
 
 bool PngRowWorker::WaitFor(std::size_t end) {
@@ -76,18 +73,16 @@ void PngRowWorker::Run(const PngHeader& header, std::span<std::uint8_t> data, TB
     summed_ = end;
   };
   try {
-    const PngPixelConverter converter(header, colours_);
+    const PngPixelConverter converter(header, colours_, ConvertRgbaOverWhiteAvx2);
     AssemblePictureRows(header, converter, data.data(), picture, [&](std::size_t end) {
       if (!WaitFor(end)) return false;
       sum_to(end);
       return true;
     });
   } catch (...) {
-    error_ = std::current_exception();
+    // Faults of the data are left to the reference to report.
+    failed_ = true;
   }
-  // A row that fails to build leaves the checksum to decide first, as it does
-  // for the reference, which inflates the whole stream before it builds rows.
-  if (summed_ < data.size() && WaitFor(data.size())) sum_to(data.size());
 }
 
 }  // namespace tarvelin
