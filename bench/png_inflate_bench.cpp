@@ -10,12 +10,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench_images.h"
+#include "files/png/fast/png_fast_inflate.h"
 #include "files/png/png_chunk_reader.h"
-#include "files/png/png_fast_inflate.h"
 #include "image/large_buffer.h"
 #include "reader_table.h"
 
@@ -60,10 +61,13 @@ Stream ReadStream(const Bytes& file) {
   return stream;
 }
 
+// The checksum is summed here, as libdeflate sums it; the reader sums it on the
+// rows' thread.
 bool InflateAsTheReader(const Stream& stream, std::uint8_t* out) {
   PngFastInflater inflater({out, stream.raw_size});
   for (const auto& piece : stream.pieces) inflater.Feed(piece);
-  return inflater.Finish() == FastInflate::kDone;
+  const std::optional<std::uint32_t> checksum = inflater.Finish();
+  return checksum && *checksum == libdeflate_adler32(1, out, stream.raw_size);
 }
 
 bool InflateWithLibdeflate(const Stream& stream, std::uint8_t* out) {

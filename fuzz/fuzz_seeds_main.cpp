@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   tarvelin::testing::WriteGumpSeeds(argv[1]);
   tarvelin::testing::WriteBmpSeeds(argv[1]);
-  tarvelin::testing::WriteSecondHalfSeeds(argv[1]);
   return 0;
 }

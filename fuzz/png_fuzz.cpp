@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the PNG reader: it must fail with Error or decode,
 // never crash, hang or read outside the input, and its fast path, on the file in
-// memory and read in small pieces, must agree with the streaming reference on
-// every outcome. Each input is tried as it is and again with every chunk's CRC
+// memory and read in small pieces, must give the streaming reference's pixels or
+// nothing, and never raise. Each input is tried as it is and again with every chunk's CRC
 // made right, so that mutations reach past the CRC check into the header, the
 // palette, the inflater and the filters.
 #include <zlib.h>
@@ -17,7 +17,8 @@
 
 #include "base/error.h"
 #include "files/byte_source.h"
-#include "files/png/png_decode_paths.h"
+#include "files/png/fast/png_decode_fast.h"
+#include "files/png/png_decode_streaming.h"
 #include "files/png/png_reader.h"
 #include "fuzz_limits.h"
 
@@ -72,29 +73,26 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-template <typename Decode>
-std::optional<Outcome> OutcomeOf(Decode decode) {
-  try {
-    const std::optional<tarvelin::TBitmap32> picture = decode();
-    if (!picture) return std::nullopt;
-    return Outcome{{picture->Bits(), picture->Bits() + picture->PixelCount()}, ""};
-  } catch (const tarvelin::Error& error) {
-    return Outcome{{}, error.what()};
-  }
+Outcome PixelsOf(const tarvelin::TBitmap32& picture) {
+  return {{picture.Bits(), picture.Bits() + picture.PixelCount()}, ""};
 }
 
 void Decode(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);
-  const std::optional<Outcome> reference = OutcomeOf(
-      [&] { return std::optional(tarvelin::DecodePngStreaming(file, tarvelin::kFuzzMaxPixels)); });
+  Outcome reference;
+  try {
+    reference = PixelsOf(tarvelin::DecodePngStreaming(file, tarvelin::kFuzzMaxPixels));
+  } catch (const tarvelin::Error& error) {
+    reference.error = error.what();
+  }
   tarvelin::MemoryByteSource memory(file);
   SmallPieces pieces(data, size);
   for (tarvelin::ByteSource* source :
        {static_cast<tarvelin::ByteSource*>(&memory), static_cast<tarvelin::ByteSource*>(&pieces)}) {
-    const std::optional<Outcome> fast =
-        OutcomeOf([&] { return tarvelin::DecodePngFast(*source, tarvelin::kFuzzMaxPixels); });
-    // Passing the file over is always allowed; deciding it differently never is.
-    if (fast && *fast != *reference) std::abort();
+    // Passing the file over is always allowed; any other picture never is.
+    const std::optional<tarvelin::TBitmap32> fast =
+        tarvelin::DecodePngFast(*source, tarvelin::kFuzzMaxPixels);
+    if (fast && PixelsOf(*fast) != reference) std::abort();
   }
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The fast path's inflater: what it makes of a stream decides
-// whether the reader trusts it, so every outcome is held to what zlib finds,
-// with the checksum summed by ISA-L and by another.
-#include "files/png/png_fast_inflate.h"
+// The fast path's inflaters: what they make of a stream decides whether the
+// reader trusts it, so each must take a stream only where zlib does, and never
+// write outside the image data.
+#include "files/png/fast/png_fast_inflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "files/png_test_file.h"
@@ -33,7 +34,7 @@ Bytes LengthCode286() {
           0xe2, 0x68, 0x18, 0x50, 0xc3, 0x00, 0x00, 0xdf, 0x2a, 0x20, 0x7d};
 }
 
-TEST(PngFastInflateTest, TellsTheStreamsOutcomes) {
+TEST(PngFastInflateTest, TakesAStreamOnlyWhereZlibDoes) {
   const Bytes data = SomeData();
   const Bytes stream = testing::Zlib(data);
   auto changed = [&stream](auto change) { return testing::Changed(stream, change); };
@@ -41,58 +42,55 @@ TEST(PngFastInflateTest, TellsTheStreamsOutcomes) {
     const char* name;
     Bytes stream;
     std::size_t out_size;
-    FastInflate expected;
+    bool taken;  // the image data, and the checksum that holds for it
   } cases[] = {
-      {"whole", stream, data.size(), FastInflate::kDone},
+      {"whole", stream, data.size(), true},
       {"bytes after the stream", changed([](Bytes& s) {
          s.insert(s.end(), {1, 2, 3});
        }),
-       data.size(), FastInflate::kDone},
-      {"bad checksum", changed([](Bytes& s) { s.back() ^= 1; }), data.size(),
-       FastInflate::kBadChecksum},
+       data.size(), true},
+      {"bad checksum", changed([](Bytes& s) { s.back() ^= 1; }), data.size(), false},
       {"cut inside the checksum", changed([](Bytes& s) { s.resize(s.size() - 3); }), data.size(),
-       FastInflate::kCutBeforeChecksum},
+       false},
       {"cut before the checksum", changed([](Bytes& s) { s.resize(s.size() - 4); }), data.size(),
-       FastInflate::kCutBeforeChecksum},
+       false},
       {"cut inside the data", changed([](Bytes& s) { s.resize(s.size() / 2); }), data.size(),
-       FastInflate::kUndecided},
-      {"more data than the image", stream, data.size() - 1, FastInflate::kUndecided},
-      {"less data than the image", stream, data.size() + 1, FastInflate::kUndecided},
-      {"preset dictionary", changed([](Bytes& s) { s[1] = 0xBB; }), data.size(),
-       FastInflate::kUndecided},
-      {"method other than deflate", changed([](Bytes& s) { s[0] = 0x79; }), data.size(),
-       FastInflate::kUndecided},
+       false},
+      {"more data than the image", stream, data.size() - 1, false},
+      {"less data than the image", stream, data.size() + 1, false},
+      {"preset dictionary", changed([](Bytes& s) { s[1] = 0xBB; }), data.size(), false},
+      {"method other than deflate", changed([](Bytes& s) { s[0] = 0x79; }), data.size(), false},
       {"invalid deflate data", changed([](Bytes& s) { std::fill(s.begin() + 2, s.end(), 0xFF); }),
-       data.size(), FastInflate::kUndecided},
-      {"header only", Bytes(stream.begin(), stream.begin() + 2), data.size(),
-       FastInflate::kUndecided},
+       data.size(), false},
+      {"header only", Bytes(stream.begin(), stream.begin() + 2), data.size(), false},
       // zlib refuses the length codes 286 and 287 of a fixed-code block; this
       // stream's checksum fits what an inflate that takes them makes of it.
-      {"length code 286", LengthCode286(), 2080, FastInflate::kUndecided},
+      {"length code 286", LengthCode286(), 2080, false},
   };
   for (const auto& c : cases) {
-    for (const bool sum_elsewhere : {false, true})
-      for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
-        SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece_size
-                                          << (sum_elsewhere ? ", summed elsewhere" : ""));
-        // Room past out shows any write outside it.
-        Bytes buffer(c.out_size + 64, 0xA5);
-        PngFastInflater inflater({buffer.data(), c.out_size});
-        if (sum_elsewhere) {
-          inflater.CheckWith([&buffer, &c] {
-            return static_cast<std::uint32_t>(adler32(1, buffer.data(), c.out_size));
-          });
-        }
-        for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
-          const std::size_t size = std::min(piece_size, c.stream.size() - at);
-          if (!inflater.Feed({c.stream.data() + at, size})) break;
-        }
-        EXPECT_EQ(inflater.Finish(), c.expected);
-        if (c.expected == FastInflate::kDone) {
-          EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
-        }
-        EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
+    for (const std::size_t piece_size : {c.stream.size(), std::size_t{1}, std::size_t{4093}}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece_size);
+      // Room past out shows any write outside it.
+      Bytes buffer(c.out_size + 64, 0xA5);
+      PngFastInflater inflater({buffer.data(), c.out_size});
+      for (std::size_t at = 0; at < c.stream.size(); at += piece_size) {
+        const std::size_t size = std::min(piece_size, c.stream.size() - at);
+        if (!inflater.Feed({c.stream.data() + at, size})) break;
       }
+      const std::optional<std::uint32_t> checksum = inflater.Finish();
+      EXPECT_EQ(checksum == adler32(1, buffer.data(), c.out_size), c.taken);
+      if (c.taken) {
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+      }
+      EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
+    }
+    SCOPED_TRACE(::testing::Message() << c.name << ", joined");
+    Bytes buffer(c.out_size + 64, 0xA5);
+    EXPECT_EQ(InflateWholeImageData(c.stream, {buffer.data(), c.out_size}), c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+    }
+    EXPECT_EQ(Bytes(buffer.begin() + c.out_size, buffer.end()), Bytes(64, 0xA5));
   }
 }
 

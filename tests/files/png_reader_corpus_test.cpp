@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "files/png/png_decode_paths.h"
+#include "files/png/png_decode_streaming.h"
 #include "files/png/png_reader.h"
 
 namespace tarvelin {

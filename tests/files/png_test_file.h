@@ -14,7 +14,7 @@
 
 #include "base/error.h"
 #include "base/file_bytes.h"
-#include "files/png/png_decode_paths.h"
+#include "files/png/png_decode_streaming.h"
 #include "files/png/png_reader.h"
 #include "image/bitmap32.h"
 #include "support/temp_dir.h"

@@ -74,21 +74,4 @@ PngImageInfo WalkPngChunks(ByteSource& source, PngDataSink& sink, std::int64_t m
   }
 }
 
-std::vector<std::span<const std::uint8_t>> PngImageDataRun(std::span<const std::uint8_t> file,
-                                                           std::size_t data_offset) {
-  constexpr std::size_t kLengthAndType = 8;
-  constexpr std::size_t kCrc = 4;
-  std::vector<std::span<const std::uint8_t>> run;
-  std::size_t header = data_offset - kLengthAndType;
-  while (header + kLengthAndType <= file.size() && ReadPngUint32(&file[header + 4]) == kChunkIdat) {
-    const std::size_t length = ReadPngUint32(&file[header]);
-    const std::size_t data = header + kLengthAndType;
-    if (length > file.size() - data) break;
-    run.push_back(file.subspan(data, length));
-    if (file.size() - data - length < kCrc) break;
-    header = data + length + kCrc;
-  }
-  return run;
-}
-
 }  // namespace tarvelin

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "files/png/png_chunk_reader.h"
 #include "files/png/png_header.h"
@@ -45,11 +43,5 @@ PngHeader ReadIhdrChunk(PngChunkReader& reader, std::int64_t max_pixels = kMaxPi
 // source and sink raise.
 PngImageInfo WalkPngChunks(ByteSource& source, PngDataSink& sink,
                            std::int64_t max_pixels = kMaxPixels);
-
-// The data of the run of "IDAT" chunks in file whose first chunk's data starts at
-// data_offset, chunk by chunk, as far as whole chunks of the run lie in the file;
-// their CRCs unchecked. For looking ahead of a walk through a file in memory.
-std::vector<std::span<const std::uint8_t>> PngImageDataRun(std::span<const std::uint8_t> file,
-                                                           std::size_t data_offset);
 
 }  // namespace tarvelin

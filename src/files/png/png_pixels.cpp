@@ -5,7 +5,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "files/png/png_rgba_avx2.h"
 #include "files/reader_messages.h"
 
 namespace tarvelin {
@@ -157,8 +156,8 @@ bool AlphasAre(__m128i v, __m128i value) {
 // 8-bit RGBA without gamma, the common large image. Item art is mostly opaque or
 // clear: sixteen pixels that are all of one kind skip the mixing.
 void ConvertRgbAlphaUnmapped(const std::uint8_t* row, int count, const PngGammaTable& gamma,
-                             TColor32* out) {
-  int done = ConvertRgbaOverWhiteAvx2(row, count, out);
+                             PngRgbaRowStep rgba_step, TColor32* out) {
+  int done = rgba_step ? rgba_step(row, count, out) : 0;
 #if defined(__SSE2__)
   const auto* source = reinterpret_cast<const __m128i*>(row + 4 * done);
   auto* target = reinterpret_cast<__m128i*>(out + done);
@@ -199,8 +198,9 @@ void ConvertRgbUnmapped(const std::uint8_t* row, int count, const PngGammaTable&
 
 }  // namespace
 
-PngPixelConverter::PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks)
-    : header_(header), gamma_(MakeGammaTable(chunks.gamma)) {
+PngPixelConverter::PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks,
+                                     PngRgbaRowStep rgba_step)
+    : header_(header), rgba_step_(rgba_step), gamma_(MakeGammaTable(chunks.gamma)) {
   for (int v = 0; v < 256; ++v) gamma_is_identity_ = gamma_is_identity_ && gamma_[v] == v;
   switch (header.colour_type) {
     case kPngGrey:
@@ -297,7 +297,7 @@ void PngPixelConverter::ConvertRow(const std::uint8_t* row, int count, TColor32*
       return ConvertGreyAlpha<1>(row, count, out);
     case kPngRgbAlpha:
       if (wide) return ConvertRgbAlpha<2, true>(row, count, gamma_, out);
-      if (gamma_is_identity_) return ConvertRgbAlphaUnmapped(row, count, gamma_, out);
+      if (gamma_is_identity_) return ConvertRgbAlphaUnmapped(row, count, gamma_, rgba_step_, out);
       return ConvertRgbAlpha<1, true>(row, count, gamma_, out);
   }
 }

@@ -23,13 +23,20 @@ struct PngColourChunks {
   bool operator==(const PngColourChunks&) const = default;
 };
 
+// A faster conversion of the leading pixels of a row of count 8-bit RGBA pixels
+// without gamma: converts them as PngPixelConverter does, and returns how many.
+using PngRgbaRowStep = int (*)(const std::uint8_t* row, int count, TColor32* out);
+
 // Turns unfiltered rows of image data into pixels: 16-bit samples reduced to
 // their high byte, low-depth grey scaled to 0..255, the gamma mapping applied,
 // transparency mixed with white, and alpha 255 everywhere.
 class PngPixelConverter {
  public:
-  // Raises the invalid palette error for a palette image without "PLTE".
-  PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks);
+  // rgba_step: where given, converts the leading pixels of 8-bit RGBA rows
+  // without gamma. Raises the invalid palette error for a palette image without
+  // "PLTE".
+  PngPixelConverter(const PngHeader& header, const PngColourChunks& chunks,
+                    PngRgbaRowStep rgba_step = nullptr);
 
   // Converts the first count pixels of row into out.
   void ConvertRow(const std::uint8_t* row, int count, TColor32* out) const;
@@ -40,6 +47,7 @@ class PngPixelConverter {
   void SetUpColourKey(const PngColourChunks& chunks);
 
   PngHeader header_;
+  PngRgbaRowStep rgba_step_;
   PngGammaTable gamma_;
   bool gamma_is_identity_ = true;
   // The pixel of each sample value or palette index, for grey and palette images.

@@ -5,15 +5,16 @@
 #include <utility>
 
 #include "files/byte_source.h"
+#include "files/png/fast/png_decode_fast.h"
 #include "files/png/png_chunk_reader.h"
 #include "files/png/png_chunk_walk.h"
-#include "files/png/png_decode_paths.h"
+#include "files/png/png_decode_streaming.h"
 
 namespace tarvelin {
 
 TBitmap32 DecodePng(std::span<const std::uint8_t> file, std::int64_t max_pixels) {
-  // The fast path is taken only when it is sure to agree with streaming;
-  // anything else, every failure included, is decided by the streaming path.
+  // The fast path gives the reference's picture or nothing; every failure is
+  // the reference's to report.
   MemoryByteSource source(file);
   if (std::optional<TBitmap32> picture = DecodePngFast(source, max_pixels)) {
     return std::move(*picture);

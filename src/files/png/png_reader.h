@@ -11,20 +11,14 @@
 
 namespace tarvelin {
 
-// How a PNG is read. The streaming path (png_decode_paths.h) walks the chunks
-// in order, checks every CRC and inflates the "IDAT" data with zlib as it
-// arrives, row by row: it is the reference and decides every outcome, every
-// error message included. Most files are valid, so a fast path goes first: the
-// same walk, inflating the image data as it arrives with ISA-L straight into the
-// output bitmap's own memory, and converting the rows in place, for a large
-// image on a second thread while it inflates; a large image in memory whose data
-// is mostly literals, slow to inflate, has the second half of its stream
-// inflated on a third (png_second_half.h). It can read
-// the file in pieces, so a file is never held whole beside its picture. It
-// gives up (and the streaming path runs) whenever it cannot be sure to agree,
-// so it never changes a result, only the time: well under half of libpng's on
-// large images (bench/decode_bench.cpp, `make bench`), which is what ISA-L and
-// the threads are there for.
+// How a PNG is read. The reference (png_decode_streaming.h) walks the chunks in
+// order, checks every CRC and inflates the "IDAT" data with zlib as it arrives:
+// it decides every outcome, every error message included. Most files are valid,
+// so a fast path (fast/png_decode_fast.h) goes first: the same walk, inflating
+// the image data with ISA-L into the picture's own memory, and for a large image
+// building the rows on a second thread as it inflates. It can read the file in
+// pieces, so a file is never held whole beside its picture. It gives the
+// reference's picture or nothing, and on nothing the reference runs and reports.
 
 // Decodes a whole PNG file held in memory, drawn over opaque white: every pixel
 // of the result has alpha 255. Raises Error with the user-visible message on

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
+#include <mutex>
+#include <optional>
 #include <span>
-#include <thread>
 
+#include "base/work_threads.h"
 #include "files/png/png_header.h"
 #include "files/png/png_pixels.h"
 #include "image/bitmap32.h"
@@ -15,8 +16,8 @@
 namespace tarvelin {
 
 // Builds the picture's rows on a thread of its own while the image data is
-// being inflated, so that the two overlap, and on request sums the data as it
-// was inflated. A row is taken only once the inflater has gone 32 KiB past it:
+// being inflated, so that the two overlap, and sums the data as it was
+// inflated. A row is taken only once the inflater has gone 32 KiB past it:
 // its back-references may read that far into what it has written, and building
 // a row changes the data up to its end. Another thread makes the data's memory
 // resident meanwhile.
@@ -25,9 +26,10 @@ class PngRowWorker {
   // colours: the colour chunks the rows are converted with. data: where the image
   // data for header is inflated, from its start onwards; picture: sized to header,
   // where the rows go (data may lie inside it, as PreparePictureInPlace places it).
-  // data and picture must outlive the worker. sum_data: whether to sum the data.
+  // data and picture must outlive the worker. Raises std::system_error when no
+  // thread can be started.
   PngRowWorker(const PngHeader& header, PngColourChunks colours, std::span<std::uint8_t> data,
-               TBitmap32& picture, bool sum_data);
+               TBitmap32& picture);
   // Stops the work where it is and waits for the thread.
   ~PngRowWorker();
   PngRowWorker(const PngRowWorker&) = delete;
@@ -39,32 +41,31 @@ class PngRowWorker {
   // Tells that the first produced bytes of data are inflated.
   void Progress(std::size_t produced);
 
-  // Once all of data is inflated, for a worker that sums it: builds the rest
-  // and waits for it, and returns the data's Adler-32, summed before any row was
-  // built over it, and over every row all the same when one fails to build.
-  std::uint32_t DataSum();
-
-  // Once all of data is inflated: builds the rest and waits for it. Raises what
-  // AssemblePicture raises for the data but for memory.
-  void Finish();
+  // Once all of data is inflated: builds the rest, waits for it, and returns
+  // the data's Adler-32, summed before any row was built over it; nothing when
+  // a row failed to build.
+  std::optional<std::uint32_t> Finish();
 
  private:
   void Run(const PngHeader& header, std::span<std::uint8_t> data, TBitmap32& picture);
   // Waits until the first end bytes of data may be taken; false once work stops.
   bool WaitFor(std::size_t end);
-  void Join();
+  // Lets the worker take all of data, or stops it, and waits for it.
+  void Release(bool stop);
 
   const PngColourChunks colours_;
-  const bool sum_data_;
-  // Bytes of data that may be taken; SIZE_MAX once all may be, or work stops.
-  std::atomic<std::size_t> ready_{0};
-  std::atomic<bool> stop_{false};
-  std::exception_ptr error_;
+  std::mutex mutex_;
+  std::condition_variable more_ready_;
+  // Bytes of data that may be taken, and whether work stops: under mutex_.
+  std::size_t ready_ = 0;
+  bool stop_ = false;
+  std::size_t seen_ready_ = 0;  // the worker's last look at ready_
+  bool failed_ = false;
   std::uint32_t sum_ = 1;  // of the data's first summed_ bytes
   std::size_t summed_ = 0;
-  // Joined last, when the worker goes: it only makes memory resident.
-  std::jthread prefault_;
-  std::thread thread_;
+  // It only makes memory resident, and is waited for when the worker goes.
+  std::optional<BackgroundTask> prefault_;
+  std::optional<BackgroundTask> rows_;  // last: it starts with all else in place
 };
 
 }  // namespace tarvelin

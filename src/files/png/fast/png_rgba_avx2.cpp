@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "files/png/png_rgba_avx2.h"
+#include "files/png/fast/png_rgba_avx2.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

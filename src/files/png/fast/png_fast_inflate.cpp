@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "files/png/png_fast_inflate.h"
+#include "files/png/fast/png_fast_inflate.h"
 
 #include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 #include "files/png/png_chunk_reader.h"
-#include "files/png/png_second_half.h"
 
 namespace tarvelin {
 
@@ -26,16 +23,15 @@ bool IsPlainZlibHeader(const std::uint8_t (&header)[2]) {
 
 }  // namespace
 
-FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
-                                  std::span<std::uint8_t> out) {
+bool InflateWholeImageData(std::span<const std::uint8_t> stream, std::span<std::uint8_t> out) {
   constexpr std::size_t kHeader = 2;
   constexpr std::size_t kChecksum = 4;
   if (stream.size() < kHeader + kChecksum || stream.size() > UINT32_MAX ||
       out.size() > UINT32_MAX) {
-    return FastInflate::kUndecided;
+    return false;
   }
   const std::uint8_t header[kHeader] = {stream[0], stream[1]};
-  if (!IsPlainZlibHeader(header)) return FastInflate::kUndecided;
+  if (!IsPlainZlibHeader(header)) return false;
   const auto state = std::make_unique<inflate_state>();
   isal_inflate_init(state.get());
   state->next_in = const_cast<std::uint8_t*>(stream.data() + kHeader);
@@ -43,21 +39,21 @@ FastInflate InflateWholeImageData(std::span<const std::uint8_t> stream,
   state->next_out = out.data();
   state->avail_out = static_cast<std::uint32_t>(out.size());
   if (isal_inflate_stateless(state.get()) != ISAL_DECOMP_OK || state->total_out != out.size()) {
-    return FastInflate::kUndecided;
+    return false;
   }
   // The checksum starts at the byte after the deflate data's last bit.
   const std::size_t checksum_at = static_cast<std::size_t>(state->next_in - stream.data());
-  if (stream.size() - checksum_at < kChecksum) return FastInflate::kCutBeforeChecksum;
-  return ReadPngUint32(stream.data() + checksum_at) == libdeflate_adler32(1, out.data(), out.size())
-             ? FastInflate::kDone
-             : FastInflate::kBadChecksum;
+  return stream.size() - checksum_at >= kChecksum &&
+         ReadPngUint32(stream.data() + checksum_at) ==
+             libdeflate_adler32(1, out.data(), out.size());
 }
 
 PngFastInflater::PngFastInflater(std::span<std::uint8_t> out)
     : out_(out), isal_(std::make_unique<inflate_state>()) {
   isal_inflate_init(isal_.get());
-  // The header is checked here, the checksum after the deflate data by ISA-L.
-  isal_->crc_flag = ISAL_ZLIB_NO_HDR_VER;
+  // ISA-L takes the deflate data alone: the header is checked here, and the
+  // checksum gathered for the caller.
+  isal_->crc_flag = ISAL_DEFLATE;
   isal_->next_out = out_.data();
 }
 
@@ -70,7 +66,7 @@ bool PngFastInflater::Feed(std::span<const std::uint8_t> piece) {
     ++fed_;
     if (header_held_ == sizeof header_ && !IsPlainZlibHeader(header_)) failed_ = true;
   }
-  if (failed_ || bad_checksum_ || piece.empty()) return !failed_;
+  if (failed_ || piece.empty()) return !failed_;
   if (ended_) {
     TakeChecksum(piece);
     return true;
@@ -82,9 +78,7 @@ bool PngFastInflater::Feed(std::span<const std::uint8_t> piece) {
 bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
   inflate_state& state = *isal_;
   while (!piece.empty()) {
-    std::size_t input_size = std::min<std::size_t>(piece.size(), UINT32_MAX);
-    if (second_) input_size = std::min<std::uint64_t>(input_size, SecondHalfStop() - fed_);
-    const auto input = static_cast<std::uint32_t>(input_size);
+    const auto input = static_cast<std::uint32_t>(std::min<std::size_t>(piece.size(), UINT32_MAX));
     // out may exceed what one call can address; it is handed over in windows.
     if (state.avail_out == 0) {
       state.avail_out =
@@ -95,25 +89,15 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
     state.avail_in = input;
     const int result = isal_inflate(&state);
     const std::size_t made = room - state.avail_out;
-    if (sum_) KeepTaken(piece.first(input - state.avail_in));
-    if (second_) adler32_ = libdeflate_adler32(adler32_, out_.data() + produced_, made);
+    KeepTaken(piece.first(input - state.avail_in));
     produced_ += made;
     fed_ += input - state.avail_in;
     piece = piece.subspan(input - state.avail_in);
-    if (result == ISAL_INCORRECT_CHECKSUM && produced_ == out_.size()) {
-      bad_checksum_ = true;
-      return true;
-    }
     if (result != ISAL_DECOMP_OK) return false;
     if (state.block_state == ISAL_BLOCK_FINISH) {
       ended_ = true;
-      if (!sum_) return true;
       if (!GatherTakenChecksum()) return false;
       TakeChecksum(piece);
-      return true;
-    }
-    if (second_ && fed_ == SecondHalfStop() && TakeSecondHalf()) {
-      ended_ = true;
       return true;
     }
     // No progress, or input left over with no room for it: the stream holds more
@@ -123,59 +107,6 @@ bool PngFastInflater::FeedIsal(std::span<const std::uint8_t> piece) {
       return false;
   }
   return true;
-}
-
-void PngFastInflater::ShareWith(PngSecondHalfInflater& second,
-                                std::function<void(std::size_t)> produced) {
-  if (fed_ >= second.SearchFrom()) return;
-  second_ = &second;
-  second_half_produced_ = std::move(produced);
-}
-
-std::uint64_t PngFastInflater::SecondHalfStop() const {
-  return second_start_ ? *second_start_ / 8 + 1 : second_->SearchFrom();
-}
-
-bool PngFastInflater::TakeSecondHalf() {
-  if (!second_start_) {
-    second_start_ = second_->TakeStart();
-    if (!second_start_ || *second_start_ / 8 < fed_) {
-      second_->Abandon();
-      second_ = nullptr;
-    }
-    return false;
-  }
-  PngSecondHalfInflater& second = *second_;
-  second_ = nullptr;
-  // ISA-L stands at the start of a block, before its header, whose bytes it may
-  // hold aside until they are all there.
-  const inflate_state& state = *isal_;
-  const bool at_block_start =
-      (state.block_state == ISAL_BLOCK_NEW_HDR || state.block_state == ISAL_BLOCK_HDR) &&
-      (fed_ - static_cast<std::uint64_t>(state.tmp_in_size)) * 8 -
-              static_cast<std::uint64_t>(state.read_in_length) ==
-          *second_start_;
-  if (!at_block_start) {
-    second.Abandon();
-    return false;
-  }
-  const std::optional<PngSecondHalfInflater::End> end = second.Finish(out_, produced_);
-  const std::size_t rest = out_.size() - produced_;
-  if (!end ||
-      adler32_combine(adler32_, end->adler32, static_cast<z_off_t>(rest)) != end->checksum) {
-    return false;
-  }
-  second.WriteInto(out_, produced_, [this](std::size_t written) {
-    produced_ = written;
-    second_half_produced_(written);
-  });
-  second_half_taken_ = true;
-  return true;
-}
-
-void PngFastInflater::CheckWith(std::function<std::uint32_t()> sum) {
-  sum_ = std::move(sum);
-  isal_->crc_flag = ISAL_DEFLATE;
 }
 
 void PngFastInflater::KeepTaken(std::span<const std::uint8_t> taken) {
@@ -199,23 +130,16 @@ bool PngFastInflater::GatherTakenChecksum() {
 }
 
 void PngFastInflater::TakeChecksum(std::span<const std::uint8_t> piece) {
-  if (!sum_) return;
   const std::size_t wanted = std::min(checksum_.size() - checksum_held_, piece.size());
   std::copy_n(piece.begin(), wanted, checksum_.begin() + checksum_held_);
   checksum_held_ += wanted;
 }
 
-FastInflate PngFastInflater::Finish() {
-  if (bad_checksum_) return FastInflate::kBadChecksum;
-  if (failed_ || header_held_ < sizeof header_) return FastInflate::kUndecided;
-  if (produced_ != out_.size()) return FastInflate::kUndecided;
-  if (!ended_) {
-    return !sum_ && isal_->block_state == ISAL_CHECKSUM_CHECK ? FastInflate::kCutBeforeChecksum
-                                                              : FastInflate::kUndecided;
+std::optional<std::uint32_t> PngFastInflater::Finish() {
+  if (failed_ || !ended_ || produced_ != out_.size() || checksum_held_ < checksum_.size()) {
+    return std::nullopt;
   }
-  if (!sum_) return FastInflate::kDone;
-  if (checksum_held_ < checksum_.size()) return FastInflate::kCutBeforeChecksum;
-  return ReadPngUint32(checksum_.data()) == sum_() ? FastInflate::kDone : FastInflate::kBadChecksum;
+  return ReadPngUint32(checksum_.data());
 }
 
 }  // namespace tarvelin

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The fast path against the streaming reference on every pixel layout: it must
+// The fast path against the streaming reference: on every pixel layout it must
 // take the file, and give the same picture, whether it decodes inside the
 // picture's own memory or beside it, and whether the file is in memory or read
-// in pieces.
+// in pieces; on a fault it must give nothing, and the reader the reference's
+// message.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +15,8 @@
 
 #include "base/error.h"
 #include "files/few_bytes_source.h"
-#include "files/png/png_decode_paths.h"
+#include "files/png/fast/png_decode_fast.h"
+#include "files/png/png_decode_streaming.h"
 #include "files/png/png_reader.h"
 #include "files/png_test_file.h"
 #include "support/pixels.h"
@@ -73,7 +75,7 @@ Bytes RandomData(std::mt19937& random, int width, int height, int bits_per_pixel
   return data;
 }
 
-TEST(PngDecodePathsTest, FastPathDecodesEveryLayoutAsStreaming) {
+TEST(PngDecodeFastTest, FastPathDecodesEveryLayoutAsStreaming) {
   const struct {
     int colour_type;
     int bit_depth;
@@ -110,62 +112,6 @@ TEST(PngDecodePathsTest, FastPathDecodesEveryLayoutAsStreaming) {
   }
 }
 
-// A wrong or missing checksum after the whole image is decided by the fast path
-// itself, so that such a file is not inflated a second time.
-TEST(PngDecodePathsTest, FastPathReportsTheStreamsEndAsStreaming) {
-  std::mt19937 random(5);
-  // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
-  for (const auto& [colour_type, bits_per_pixel] : {std::pair{0, 8}, std::pair{6, 64}}) {
-    const Bytes stream = testing::Zlib(RandomData(random, 40, 7, bits_per_pixel, false));
-    Bytes bad_checksum = stream;
-    bad_checksum.back() ^= 0x40;
-    const Bytes cut(stream.begin(), stream.end() - 3);
-    const struct {
-      const char* name;
-      Bytes file;
-    } cases[] = {
-        {"bad checksum", PngFile()
-                             .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
-                             .Chunk("IDAT", bad_checksum)
-                             .Iend()
-                             .bytes()},
-        {"bad checksum, joined chunks",
-         PngFile()
-             .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
-             .Chunk("IDAT", Bytes(bad_checksum.begin(), bad_checksum.begin() + 9))
-             .Chunk("IDAT", Bytes(bad_checksum.begin() + 9, bad_checksum.end()))
-             .Iend()
-             .bytes()},
-        {"cut inside the checksum", PngFile()
-                                        .Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type)
-                                        .Chunk("IDAT", cut)
-                                        .Iend()
-                                        .bytes()},
-    };
-    for (const auto& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "colour type " << colour_type << ", " << c.name);
-      std::string streaming;
-      try {
-        DecodePngStreaming(c.file);
-      } catch (const Error& error) {
-        streaming = error.what();
-      }
-      ASSERT_NE(streaming, "");
-      MemoryByteSource memory(c.file);
-      FewBytesSource pieces(c.file);
-      for (ByteSource* source :
-           {static_cast<ByteSource*>(&memory), static_cast<ByteSource*>(&pieces)}) {
-        try {
-          const std::optional<TBitmap32> fast = DecodePngFast(*source);
-          ADD_FAILURE() << (fast ? "the fast path decoded the file" : "it passed the file over");
-        } catch (const Error& error) {
-          EXPECT_EQ(error.what(), streaming);
-        }
-      }
-    }
-  }
-}
-
 // The pixels, or the message of the failure; "passed over" where the fast path
 // gave the file up.
 std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
@@ -179,10 +125,48 @@ std::string OutcomeOf(const std::function<std::optional<TBitmap32>()>& decode) {
   }
 }
 
+// A wrong or missing checksum after the whole image is left to the reference,
+// whether the image is decoded inside the picture's memory or beside it.
+TEST(PngDecodeFastTest, FaultsAtTheStreamsEndAreLeftToTheReference) {
+  std::mt19937 random(5);
+  // Grey is decoded inside the picture's memory, 16-bit RGBA beside it.
+  for (const auto& [colour_type, bits_per_pixel] : {std::pair{0, 8}, std::pair{6, 64}}) {
+    const Bytes stream = testing::Zlib(RandomData(random, 40, 7, bits_per_pixel, false));
+    Bytes bad_checksum = stream;
+    bad_checksum.back() ^= 0x40;
+    const Bytes cut(stream.begin(), stream.end() - 3);
+    const struct {
+      const char* name;
+      std::vector<Bytes> run;
+    } cases[] = {
+        {"bad checksum", {bad_checksum}},
+        {"bad checksum, joined chunks",
+         {Bytes(bad_checksum.begin(), bad_checksum.begin() + 9),
+          Bytes(bad_checksum.begin() + 9, bad_checksum.end())}},
+        {"cut inside the checksum", {cut}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "colour type " << colour_type << ", " << c.name);
+      PngFile file;
+      file.Ihdr(40, 7, bits_per_pixel == 8 ? 8 : 16, colour_type);
+      for (const Bytes& data : c.run) file.Chunk("IDAT", data);
+      file.Iend();
+      ASSERT_THROW(DecodePngStreaming(file.bytes()), Error);
+      const std::string reference =
+          OutcomeOf([&] { return std::optional(DecodePngStreaming(file.bytes())); });
+      MemoryByteSource memory(file.bytes());
+      FewBytesSource pieces(file.bytes());
+      EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), "passed over");
+      EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), "passed over");
+      EXPECT_EQ(OutcomeOf([&] { return std::optional(DecodePng(file.bytes())); }), reference);
+    }
+  }
+}
+
 // A small image's run of chunks is joined before it is inflated, as far as
 // twice its data and 64 KiB: bytes after the stream within that are passed
 // over as by the reference, a longer run is left to the reference whole.
-TEST(PngDecodePathsTest, SmallImagesJoinTheirRunUpToABound) {
+TEST(PngDecodeFastTest, SmallImagesJoinTheirRunUpToABound) {
   std::mt19937 random(11);
   const Bytes data = RandomData(random, 8, 8, 32, false);
   const Bytes stream = testing::Zlib(data);
@@ -214,10 +198,9 @@ TEST(PngDecodePathsTest, SmallImagesJoinTheirRunUpToABound) {
 }
 
 // Large images are made into rows on a second thread while they inflate, which
-// also sums the data for its checksum: the same pixels, and the same first
-// fault, as the reference; colours that come after the image data leave the
-// file to the reference.
-TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
+// also sums the data for its checksum: the same pixels as the reference, and
+// every fault left to it, as are colours that come after the image data.
+TEST(PngDecodeFastTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
   std::mt19937 random(7);
   enum Palette { kNone, kBefore, kBeforeAndTransparencyAfter };
   enum Checksum { kRight, kWrong, kCut };
@@ -227,7 +210,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     bool interlaced;
     Palette palette;
     int bad_filter_row;  // -1 for none
-    bool taken;          // whether the fast path decides the file
+    bool taken;          // whether the fast path takes the file
     int repeat = 3;      // non-interlaced rows repeat the one this many rows up
     int alphabet = 256;  // of the rows' bytes
     Checksum checksum = kRight;
@@ -236,23 +219,23 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
       {"16-bit RGB beside it", 700, 1000, 2, 16, 3, false, kNone, -1, true},
       {"interlaced RGBA", 1100, 1000, 6, 8, 4, true, kNone, -1, true},
       {"palette", 2200, 2000, 3, 8, 1, false, kBefore, -1, true},
-      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, kNone, 990, true},
-      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, kNone, 10, true},
+      {"an invalid filter type late", 1100, 1000, 6, 8, 4, false, kNone, 990, false},
+      {"an invalid filter type, and no palette", 2200, 2000, 3, 8, 1, false, kNone, 10, false},
       {"transparency after the image data", 2200, 2000, 3, 8, 1, false, kBeforeAndTransparencyAfter,
        -1, false},
       // Data that compresses far, in matches reaching back most of the window.
       {"RGBA repeating every seven rows", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7},
-      // Mostly literals: the stream's second half is inflated beside the first.
+      // Mostly literals, which inflate slowly: the worker waits on the inflater.
       {"RGB like a photo", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81},
       {"RGB like a photo, an invalid filter type late", 1400, 1000, 2, 8, 3, false, kNone, 990,
-       true, 0, 81},
-      // The checksum is the reference's first fault, before any row's.
-      {"a wrong checksum", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7, 256, kWrong},
+       false, 0, 81},
+      // The reader reports the checksum, the reference's first fault, before any row's.
+      {"a wrong checksum", 1100, 1000, 6, 8, 4, false, kNone, -1, false, 7, 256, kWrong},
       {"a wrong checksum, and an invalid filter type early", 1100, 1000, 6, 8, 4, false, kNone, 10,
-       true, 7, 256, kWrong},
-      {"a wrong checksum, interlaced", 1100, 1000, 6, 8, 4, true, kNone, -1, true, 3, 256, kWrong},
-      {"the checksum cut", 1100, 1000, 6, 8, 4, false, kNone, -1, true, 7, 256, kCut},
-      {"RGB like a photo, a wrong checksum", 1400, 1000, 2, 8, 3, false, kNone, -1, true, 0, 81,
+       false, 7, 256, kWrong},
+      {"a wrong checksum, interlaced", 1100, 1000, 6, 8, 4, true, kNone, -1, false, 3, 256, kWrong},
+      {"the checksum cut", 1100, 1000, 6, 8, 4, false, kNone, -1, false, 7, 256, kCut},
+      {"RGB like a photo, a wrong checksum", 1400, 1000, 2, 8, 3, false, kNone, -1, false, 0, 81,
        kWrong},
   };
   Bytes palette;
@@ -290,6 +273,7 @@ TEST(PngDecodePathsTest, LargeImagesBuiltAlongsideAgreeWithStreaming) {
     const std::string expected = c.taken ? reference : "passed over";
     EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(memory); }), expected);
     EXPECT_EQ(OutcomeOf([&] { return DecodePngFast(pieces); }), expected);
+    EXPECT_EQ(OutcomeOf([&] { return std::optional(DecodePng(file.bytes())); }), reference);
   }
 }
 
