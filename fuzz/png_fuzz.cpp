@@ -56,7 +56,7 @@ class SmallPieces final : public tarvelin::ByteSource {
     buffer_.assign(data_ + offset, data_ + offset + size);
     return buffer_;
   }
-  std::unique_ptr<tarvelin::ByteSource> Twin() const override {
+  std::unique_ptr<tarvelin::ByteSource> SecondSource() const override {
     return std::make_unique<SmallPieces>(data_, size_);
   }
 

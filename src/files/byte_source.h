@@ -33,7 +33,7 @@ class ByteSource {
 
   // Another source of the same bytes, for a second thread to read beside this
   // one's.
-  virtual std::unique_ptr<ByteSource> Twin() const = 0;
+  virtual std::unique_ptr<ByteSource> SecondSource() const = 0;
 
   // As Read, for count bytes or fewer where the file ends; empty from its end on.
   std::span<const std::uint8_t> ReadUpTo(std::uint64_t offset, std::size_t count);
@@ -49,7 +49,7 @@ class MemoryByteSource final : public ByteSource {
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override {
     return file_.subspan(offset, size);
   }
-  std::unique_ptr<ByteSource> Twin() const override {
+  std::unique_ptr<ByteSource> SecondSource() const override {
     return std::make_unique<MemoryByteSource>(file_);
   }
 
@@ -73,7 +73,7 @@ class FileByteSource final : public ByteSource {
   bool InMemory() const override { return false; }
   std::size_t PieceSize() const override { return piece_size_; }
   std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t size) override;
-  std::unique_ptr<ByteSource> Twin() const override {
+  std::unique_ptr<ByteSource> SecondSource() const override {
     return std::make_unique<FileByteSource>(file_, piece_size_);
   }
 

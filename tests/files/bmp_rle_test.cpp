@@ -181,7 +181,7 @@ class ShrunkSource final : public ByteSource {
     if (offset + size > readable_) throw Error(kStreamReadError);
     return file_.subspan(offset, size);
   }
-  std::unique_ptr<ByteSource> Twin() const override {
+  std::unique_ptr<ByteSource> SecondSource() const override {
     return std::make_unique<ShrunkSource>(file_, readable_);
   }
 

@@ -24,7 +24,7 @@ class FewBytesSource final : public ByteSource {
     buffer_.assign(file_.begin() + offset, file_.begin() + offset + size);
     return buffer_;
   }
-  std::unique_ptr<ByteSource> Twin() const override {
+  std::unique_ptr<ByteSource> SecondSource() const override {
     return std::make_unique<FewBytesSource>(file_, piece_size_);
   }
 

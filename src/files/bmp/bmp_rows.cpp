@@ -33,7 +33,7 @@ void ForEachRow(ByteSource& file, const BmpHeader& header, TBitmap32& image, Dec
   const int rows_at_once =
       static_cast<int>(std::clamp<std::uint64_t>(file.PieceSize() / stride, 1, image.Height()));
   const std::unique_ptr<ByteSource> second_source =
-      DecodeOnTwoThreads(image) ? file.Twin() : nullptr;
+      DecodeOnTwoThreads(image) ? file.SecondSource() : nullptr;
   ForRowHalves(image, [&](int first_row, int end_row, bool second_half) {
     ByteSource& source = second_half ? *second_source : file;
     for (int first = first_row; first < end_row; first += rows_at_once) {
