@@ -29,6 +29,20 @@ class UopIndex {
   // The number of used slots.
   std::size_t Size() const { return entries_.size(); }
 
+  // A used slot, as its record says.
+  struct Entry {
+    std::uint64_t hash;
+    std::int64_t record;
+    std::int64_t offset;
+    std::int32_t header_length;
+    std::int32_t stored_length;
+    std::int32_t inflated_length;
+    std::int32_t compression;
+  };
+
+  // The used slots in file order.
+  const std::vector<Entry>& Entries() const { return entries_; }
+
   // Where the chain may take another entry, for a writer.
   struct Layout {
     std::uint32_t entries_per_block = 0;  // as the header says
@@ -50,16 +64,6 @@ class UopIndex {
   static constexpr std::int64_t kMaxEntries = std::int64_t{1} << 22;
 
  private:
-  struct Entry {
-    std::uint64_t hash;
-    std::int64_t record;
-    std::int64_t offset;
-    std::int32_t header_length;
-    std::int32_t stored_length;
-    std::int32_t inflated_length;
-    std::int32_t compression;
-  };
-
   // Appends the used slots among records (whole 34-byte records, the first at
   // file offset start) to entries_, and notes the first unused one.
   void ReadRecords(const std::vector<std::uint8_t>& records, std::int64_t start);
