@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/gump_destination.h"
 
-#include "base/error.h"
 #include "cli/out_folder.h"
 #include "cli/picture_output.h"
 #include "gumps/write/gump_encode.h"
@@ -9,8 +8,6 @@
 namespace tarvelin {
 
 namespace {
-
-constexpr std::int64_t kMaxGumpId = 65535;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -26,9 +23,7 @@ GumpDestination::GumpDestination(const PutOptions& options)
 }
 
 std::string GumpDestination::Put(std::int64_t id, const std::string& item_file) {
-  if (id < 0 || id > kMaxGumpId) {
-    throw Error("Gump ids are 0.." + std::to_string(kMaxGumpId) + ", not " + std::to_string(id));
-  }
+  CheckGumpId(id);
   RenderOptions options = render_;
   options.item_file = item_file;
   const TBitmap32 picture = RenderPicture(options, inputs_);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/write/compact.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "gumps/container/uop_index.h"
 #include "gumps/decode/gump_art.h"
 #include "gumps/write/backup.h"
+#include "gumps/write/uop_entry_data.h"
 
 namespace tarvelin {
 
@@ -63,16 +62,10 @@ Bytes CompactUop(const GumpFile& file) {
       const UopIndex::Entry& entry = *kept[first + i];
       const Bytes stored = ReadStored(file, entry.offset + entry.header_length, entry.stored_length,
                                       "the entry of record " + std::to_string(entry.record));
-      std::uint8_t* record = out.data() + block + 12 + i * kUopRecordSize;
-      PutUint64Le(record, out.size());
-      PutUint32Le(record + 8, 0);
-      PutUint32Le(record + 12, static_cast<std::uint32_t>(entry.stored_length));
-      PutUint32Le(record + 16, static_cast<std::uint32_t>(entry.inflated_length));
-      PutUint64Le(record + 20, entry.hash);
-      PutUint32Le(record + 28,
-                  static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), stored.data(),
-                                                     static_cast<uInt>(stored.size()))));
-      PutUint16Le(record + 32, static_cast<std::uint16_t>(entry.compression));
+      const auto record =
+          UopEntryRecord(out.size(), entry.hash, stored, entry.inflated_length, entry.compression);
+      std::ranges::copy(record,
+                        out.begin() + static_cast<std::ptrdiff_t>(block + 12 + i * kUopRecordSize));
       out.insert(out.end(), stored.begin(), stored.end());
     }
     if (kept.empty()) break;

@@ -27,6 +27,12 @@ std::string Quoted(const std::vector<std::string>& paths) {
 
 }  // namespace
 
+void CheckGumpId(std::int64_t id) {
+  if (id < 0 || id > kMaxGumpId) {
+    throw Error("Gump ids are 0.." + std::to_string(kMaxGumpId) + ", not " + std::to_string(id));
+  }
+}
+
 GumpPut::GumpPut(const std::string& folder, WriteSeam seam) : seam_(std::move(seam)) {
   const GumpArt art = GumpArt::OpenFolder(folder);
   note_ = art.FolderNote();
@@ -47,9 +53,7 @@ GumpArt GumpPut::Reader() const {
 }
 
 bool GumpPut::Put(std::int32_t id, const GumpWords& gump) {
-  if (id < 0 || id > kMaxGumpId) {
-    throw Error("Gump ids are 0.." + std::to_string(kMaxGumpId) + ", not " + std::to_string(id));
-  }
+  CheckGumpId(id);
   CheckGumpSides(gump.width, gump.height);
   if (restored_) {
     throw Error("\"" + ArtPath() + "\" was restored from its backup; nothing more is put into it");

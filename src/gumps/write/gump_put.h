@@ -13,6 +13,9 @@
 
 namespace tarvelin {
 
+// Raises "Gump ids are 0..65535, not <id>" for an id outside 0..65535.
+void CheckGumpId(std::int64_t id);
+
 // Gumps put one after another into the gump art of a client folder, in the
 // container the folder is read from. What the put commands and the window
 // write with; nothing else writes into a client folder.
@@ -38,8 +41,8 @@ class GumpPut {
   // The backups made so far, one for each of Paths().
   const std::vector<std::string>& Backups() const { return backups_; }
 
-  // Puts gump in as gump id; true when it replaced one. Raises "Gump ids are
-  // 0..65535, not <id>" and CheckGumpSides' error before anything is written.
+  // Puts gump in as gump id; true when it replaced one. Raises as CheckGumpId
+  // and CheckGumpSides before anything is written.
   // Before the first change the files are backed up (BackUpBeside). A failed
   // write puts the files back as they were (ContainerChange) and raises its
   // error, followed by "; <art> is as it was". Once written, the gump is read

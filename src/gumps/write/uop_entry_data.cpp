@@ -41,4 +41,21 @@ StoredEntryData UopEntryData(const GumpWords& gump, GumpCompression compression)
   return {ZlibCompress(ranked), static_cast<std::int64_t>(ranked.size())};
 }
 
+std::array<std::uint8_t, 34> UopEntryRecord(std::uint64_t offset, std::uint64_t hash,
+                                            std::span<const std::uint8_t> stored,
+                                            std::int64_t inflated_length,
+                                            std::int32_t compression) {
+  std::array<std::uint8_t, 34> record{};
+  const auto stored_length = static_cast<uInt>(stored.size());
+  PutUint64Le(record.data(), offset);
+  PutUint32Le(record.data() + 8, 0);
+  PutUint32Le(record.data() + 12, stored_length);
+  PutUint32Le(record.data() + 16, static_cast<std::uint32_t>(inflated_length));
+  PutUint64Le(record.data() + 20, hash);
+  PutUint32Le(record.data() + 28, static_cast<std::uint32_t>(adler32(
+                                      adler32(0, nullptr, 0), stored.data(), stored_length)));
+  PutUint16Le(record.data() + 32, static_cast<std::uint16_t>(compression));
+  return record;
+}
+
 }  // namespace tarvelin

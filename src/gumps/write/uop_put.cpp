@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gumps/write/uop_put.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -25,22 +23,6 @@ constexpr std::uint32_t kFallbackBlockSlots = 1000;
 constexpr std::uint32_t kMaxBlockSlots = 65536;
 
 using Record = std::array<std::uint8_t, kRecordSize>;
-
-// The record of data stored at offset, with no entry header before it.
-Record EntryRecord(std::uint64_t offset, std::uint64_t hash, const StoredEntryData& data,
-                   GumpCompression compression) {
-  Record record{};
-  const auto stored_length = static_cast<uInt>(data.stored.size());
-  PutUint64Le(record.data(), offset);
-  PutUint32Le(record.data() + 8, 0);
-  PutUint32Le(record.data() + 12, stored_length);
-  PutUint32Le(record.data() + 16, static_cast<std::uint32_t>(data.inflated_length));
-  PutUint64Le(record.data() + 20, hash);
-  PutUint32Le(record.data() + 28, static_cast<std::uint32_t>(adler32(
-                                      adler32(0, nullptr, 0), data.stored.data(), stored_length)));
-  PutUint16Le(record.data() + 32, static_cast<std::uint16_t>(compression));
-  return record;
-}
 
 // A block of the given slots holding record in its first and none in the rest.
 std::vector<std::uint8_t> NewBlock(std::uint32_t slots, const Record& record) {
@@ -75,7 +57,8 @@ void PutUopGump(LockedFile& file, const UopIndex& index, std::int32_t id, const 
   const UopIndex::Layout& space = index.Space();
 
   const std::uint64_t offset = change.Append(file, data.stored);
-  const Record record = EntryRecord(offset, hash, data, compression);
+  const Record record = UopEntryRecord(offset, hash, data.stored, data.inflated_length,
+                                       static_cast<std::int32_t>(compression));
   if (const std::optional<std::int64_t> replaced = index.RecordOf(hash)) {
     change.Flush(file);
     change.Write(file, static_cast<std::uint64_t>(*replaced), record);
