@@ -2,8 +2,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -18,20 +16,12 @@
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "cli/named_faults.h"
+#include "cli/out_folder.h"
 #include "cli/rendered_picture.h"
 
 namespace tarvelin {
 
 namespace {
-
-void MakeOutFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(Utf8Path(folder), error);
-  if (error || !std::filesystem::is_directory(Utf8Path(folder))) {
-    const int reason = error ? error.value() : ENOTDIR;
-    throw Error("Cannot create folder \"" + folder + "\". " + std::strerror(reason));
-  }
-}
 
 // Each item allocates the same pictures as the one before it. Left to itself,
 // malloc maps the large ones afresh and hands freed memory back at every item,

@@ -46,6 +46,13 @@ constexpr const char* kUsage =
     "  item-check --client DIR TILE\n"
     "                              the gump each body draws for tile TILE, and why;\n"
     "                              exit status 3 when there are warnings\n"
+    "  put-gump --client DIR ID ITEM [--external DIR] [render options]\n"
+    "                              put the item's export into the client's gump art\n"
+    "                              as gump ID, in place, after a backup; put-gump\n"
+    "                              --help tells more\n"
+    "  put-gumps --client DIR FOLDER [--external DIR]\n"
+    "                              put every picture of FOLDER named by a gump id\n"
+    "  compact --client DIR        rewrite the client's gump art without unused space\n"
     "  sheet ITEM_FILE OUT.png --hues HUES_FILE --hue-list 1,33,100-120\n"
     "        [--body 0..3] [--columns C]\n"
     "                              one tile of the item per hue, each labelled\n"
@@ -59,10 +66,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"shades", ShadesCommand}, {"hues", HuesCommand},           {"decode", DecodeCommand},
-    {"render", RenderCommand}, {"check", CheckCommand},         {"gump", GumpCommand},
-    {"batch", BatchCommand},   {"sheet", SheetCommand},         {"hue-sheet", HueSheetCommand},
-    {"dress", DressCommand},   {"wearables", WearablesCommand}, {"item-check", ItemCheckCommand},
+    {"shades", ShadesCommand},    {"hues", HuesCommand},           {"decode", DecodeCommand},
+    {"render", RenderCommand},    {"check", CheckCommand},         {"gump", GumpCommand},
+    {"batch", BatchCommand},      {"sheet", SheetCommand},         {"hue-sheet", HueSheetCommand},
+    {"dress", DressCommand},      {"wearables", WearablesCommand}, {"item-check", ItemCheckCommand},
+    {"put-gump", PutGumpCommand}, {"put-gumps", PutGumpsCommand},  {"compact", CompactCommand},
 };
 
 }  // namespace

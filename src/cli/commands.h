@@ -21,6 +21,9 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int DressCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int WearablesCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int ItemCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int PutGumpCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int PutGumpsCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int CompactCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // The two commands that draw text, with Qt Gui. sheet_command.cpp and
 // hue_sheet_command.cpp define them for tarvelin-cli-sheets and the tests;

@@ -250,3 +250,122 @@ void Put64(Bytes& bytes, std::size_t offset, std::uint64_t value) {
 }
 
 }  // namespace tarvelin::testing
+
+namespace tarvelin::testing {
+
+namespace {
+
+std::uint64_t Get(const Bytes& bytes, std::size_t offset, int size) {
+  if (offset + size > bytes.size()) throw std::runtime_error("read past the end");
+  std::uint64_t value = 0;
+  for (int i = 0; i < size; ++i) value |= std::uint64_t{bytes[offset + i]} << (8 * i);
+  return value;
+}
+
+GumpWords ModelRows(const Bytes& data, std::size_t start, int width, int height) {
+  GumpWords gump = Words(width, height, {});
+  const std::size_t pairs = (data.size() - start) / 4;
+  for (int y = 0; y < height; ++y) {
+    std::size_t pair = Get(data, start + 4 * y, 4);
+    const std::size_t end = y + 1 < height ? Get(data, start + 4 * (y + 1), 4) : pairs;
+    int x = 0;
+    for (; pair < end; ++pair) {
+      const auto word = static_cast<ColorWord15>(Get(data, start + 4 * pair, 2));
+      const auto run = static_cast<int>(Get(data, start + 4 * pair + 2, 2));
+      if (run == 0) throw std::runtime_error("run of 0");
+      gump.words.insert(gump.words.end(), run, word);
+      x += run;
+    }
+    if (x != width) throw std::runtime_error("runs do not add up to the width");
+  }
+  return gump;
+}
+
+// Compression 3 undone as formats.md's steps say, on plain lists.
+Bytes ModelUndoRanking(const Bytes& inflated) {
+  const std::uint64_t length = Get(inflated, 0, 4) ^ 0x8E2C9A3D;
+  std::vector<int> list(256);
+  std::iota(list.begin(), list.end(), 0);
+  Bytes ranking;
+  for (std::size_t i = 4; i < inflated.size(); ++i) {
+    const int value = list[inflated[i]];
+    list.erase(list.begin() + inflated[i]);
+    list.insert(list.begin(), value);
+    ranking.push_back(static_cast<std::uint8_t>(value));
+  }
+  std::vector<std::int64_t> counts(256);
+  for (int s = 0; s < 256; ++s) counts[s] = static_cast<std::int32_t>(Get(ranking, 4 * s, 4));
+  std::vector<int> by_count;
+  for (int s = 0; s < 256; ++s)
+    if (counts[s] > 0) by_count.push_back(s);
+  std::stable_sort(by_count.begin(), by_count.end(),
+                   [&](int a, int b) { return counts[a] > counts[b]; });
+  std::map<int, std::size_t> next;
+  std::vector<int> order(by_count.size());
+  std::size_t at = 1024;
+  for (const int value : by_count) {
+    order.at(ranking.at(at)) = value;
+    next[value] = at + 1;
+    at += static_cast<std::size_t>(counts[value]);
+  }
+  Bytes out;
+  std::vector<std::int64_t> left = counts;
+  while (out.size() < length) {
+    const int value = order.front();
+    out.push_back(static_cast<std::uint8_t>(value));
+    order.erase(order.begin());
+    if (--left[value] > 0) order.insert(order.begin() + ranking.at(next[value]++), value);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<ModelGump> ModelMulGump(const Bytes& idx, const Bytes& art, std::int32_t id) {
+  const std::size_t record = static_cast<std::size_t>(id) * 12;
+  if (record + 12 > idx.size()) return std::nullopt;
+  const auto offset = static_cast<std::int32_t>(Get(idx, record, 4));
+  const auto length = static_cast<std::int32_t>(Get(idx, record + 4, 4));
+  if (offset < 0 || length <= 0) return std::nullopt;
+  if (static_cast<std::size_t>(offset) + length > art.size()) throw std::runtime_error("outside");
+  ModelGump gump;
+  gump.stored.assign(art.begin() + offset, art.begin() + offset + length);
+  gump.words = ModelRows(gump.stored, 0, static_cast<int>(Get(idx, record + 10, 2)),
+                         static_cast<int>(Get(idx, record + 8, 2)));
+  return gump;
+}
+
+std::optional<ModelGump> ModelUopGump(const Bytes& uop, std::int32_t id) {
+  const std::uint64_t hash = UopNameHash(GumpEntryName(id));
+  for (std::size_t block = Get(uop, 12, 8); block != 0; block = Get(uop, block + 4, 8)) {
+    const std::size_t count = Get(uop, block, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t record = block + 12 + i * 34;
+      const std::size_t offset = Get(uop, record, 8);
+      if (offset == 0 || Get(uop, record + 20, 8) != hash) continue;
+      const std::size_t start = offset + Get(uop, record + 8, 4);
+      const std::size_t stored = Get(uop, record + 12, 4);
+      if (start + stored > uop.size()) throw std::runtime_error("outside");
+      ModelGump gump;
+      gump.stored.assign(uop.begin() + start, uop.begin() + start + stored);
+      gump.compression = static_cast<std::int32_t>(Get(uop, record + 32, 2));
+      if (adler32(adler32(0, nullptr, 0), gump.stored.data(), stored) != Get(uop, record + 28, 4))
+        throw std::runtime_error("Adler-32 differs");
+      Bytes data = gump.stored;
+      if (gump.compression != 0) {
+        uLongf size = Get(uop, record + 16, 4);
+        data.resize(size);
+        if (uncompress(data.data(), &size, gump.stored.data(), stored) != Z_OK)
+          throw std::runtime_error("zlib");
+        data.resize(size);
+      }
+      if (gump.compression == 3) data = ModelUndoRanking(data);
+      gump.words =
+          ModelRows(data, 8, static_cast<int>(Get(data, 0, 4)), static_cast<int>(Get(data, 4, 4)));
+      return gump;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvelin::testing

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +79,20 @@ struct MulFiles {
   Bytes art;
 };
 MulFiles BuildMul(const std::map<std::int32_t, GumpWords>& gumps);
+
+// A gump as the model below reads it from a container's bytes.
+struct ModelGump {
+  GumpWords words;
+  Bytes stored;  // the bytes the index points at, as stored
+  std::int32_t compression = 0;
+};
+
+// Gump id read from the bytes of gumpidx.mul and gumpart.mul, or of a UOP
+// container, as formats.md spells them, without the program's readers:
+// nothing when the index has no gump id. Throws std::runtime_error when the
+// bytes are malformed.
+std::optional<ModelGump> ModelMulGump(const Bytes& idx, const Bytes& art, std::int32_t id);
+std::optional<ModelGump> ModelUopGump(const Bytes& uop, std::int32_t id);
 
 // Little-endian stores into bytes at offset.
 void Put16(Bytes& bytes, std::size_t offset, std::uint16_t value);

@@ -45,12 +45,17 @@ class ChainRanges {
 
 }  // namespace
 
-void UopIndex::ReadRecords(const std::vector<std::uint8_t>& records, std::vector<Entry>& entries) {
+void UopIndex::ReadRecords(const std::vector<std::uint8_t>& records, std::int64_t start) {
   for (std::size_t record = 0; record < records.size(); record += kRecordSize) {
     const auto offset = static_cast<std::int64_t>(ReadUint64Le(records, record));
-    if (offset == 0) continue;
-    entries.push_back(
+    const std::int64_t at = start + static_cast<std::int64_t>(record);
+    if (offset == 0) {
+      if (space_.first_free_record == 0) space_.first_free_record = at;
+      continue;
+    }
+    entries_.push_back(
         {.hash = ReadUint64Le(records, record + 20),
+         .record = at,
          .offset = offset,
          .header_length = I32(records, record + 8),
          .stored_length = I32(records, record + 12),
@@ -68,6 +73,8 @@ UopIndex::UopIndex(const GumpFile& file) {
     throw GumpFileError(path, "it does not start with the signature of a UOP container");
   }
 
+  space_.entries_per_block = ReadUint32Le(header, 20);
+  space_.header_count = ReadUint32Le(header, 24);
   // The header's entry count saves growing the list, as far as the file can hold them.
   entries_.reserve(static_cast<std::size_t>(
       std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries})));
@@ -100,9 +107,11 @@ UopIndex::UopIndex(const GumpFile& file) {
     for (std::int64_t first = 0; first < count; first += kRecordsPerRead) {
       table.resize(
           static_cast<std::size_t>(std::min(kRecordsPerRead, count - first) * kRecordSize));
-      file.ReadAt(block + kBlockHeaderSize + first * kRecordSize, table.size(), table.data());
-      ReadRecords(table, entries_);
+      const std::int64_t start = block + kBlockHeaderSize + first * kRecordSize;
+      file.ReadAt(start, table.size(), table.data());
+      ReadRecords(table, start);
     }
+    space_.last_block = block;
     block = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
   }
   Bucket();
@@ -126,22 +135,36 @@ std::size_t UopIndex::BucketOf(std::uint64_t hash) const {
   return hash_bits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - hash_bits_));
 }
 
-std::optional<GumpLocation> UopIndex::Find(std::uint64_t hash) const {
+const UopIndex::Entry* UopIndex::Lookup(std::uint64_t hash) const {
   const std::size_t group = BucketOf(hash);
   for (std::uint32_t i = bucket_starts_[group]; i < bucket_starts_[group + 1]; ++i) {
-    const Entry& entry = entries_[by_hash_[i]];
-    if (entry.hash != hash) continue;
-    // A negative header length puts the data nowhere; -1 is outside every file.
-    const bool placed =
-        entry.header_length >= 0 &&
-        entry.offset <= std::numeric_limits<std::int64_t>::max() - entry.header_length;
-    return GumpLocation{.offset = placed ? entry.offset + entry.header_length : -1,
-                        .stored_length = entry.stored_length,
-                        .inflated_length = entry.inflated_length,
-                        .compression = entry.compression,
-                        .size = std::nullopt};
+    if (entries_[by_hash_[i]].hash == hash) return &entries_[by_hash_[i]];
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<std::int64_t> UopIndex::RecordOf(std::uint64_t hash) const {
+  const Entry* entry = Lookup(hash);
+  if (entry == nullptr) return std::nullopt;
+  return entry->record;
+}
+
+std::size_t UopIndex::CountCompression(std::int32_t compression) const {
+  return static_cast<std::size_t>(std::ranges::count(entries_, compression, &Entry::compression));
+}
+
+std::optional<GumpLocation> UopIndex::Find(std::uint64_t hash) const {
+  const Entry* entry = Lookup(hash);
+  if (entry == nullptr) return std::nullopt;
+  // A negative header length puts the data nowhere; -1 is outside every file.
+  const bool placed =
+      entry->header_length >= 0 &&
+      entry->offset <= std::numeric_limits<std::int64_t>::max() - entry->header_length;
+  return GumpLocation{.offset = placed ? entry->offset + entry->header_length : -1,
+                      .stored_length = entry->stored_length,
+                      .inflated_length = entry->inflated_length,
+                      .compression = entry->compression,
+                      .size = std::nullopt};
 }
 
 }  // namespace tarvelin

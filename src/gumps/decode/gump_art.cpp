@@ -99,6 +99,8 @@ GumpArt GumpArt::OpenMul(const std::string& idx_path, const std::string& art_pat
 
 const std::string& GumpArt::ArtPath() const { return art_->Path(); }
 
+const std::string* GumpArt::IndexPath() const { return idx_ ? &idx_->Path() : nullptr; }
+
 std::optional<GumpLocation> GumpArt::Locate(std::int32_t id) const {
   if (uop_) return uop_->Find(UopNameHash(GumpEntryName(id)));
   return ReadMulLocation(*idx_, id);

@@ -48,6 +48,13 @@ class GumpArt {
   // The file the gumps' bytes come from.
   const std::string& ArtPath() const;
 
+  // gumpidx.mul's path; null for a UOP container.
+  const std::string* IndexPath() const;
+
+  // What OpenFolder ends its errors with: which file was read and which MUL
+  // files the folder also holds; "" when it holds no others.
+  const std::string& FolderNote() const { return note_; }
+
   // Whether the index has an entry for gump id (its data is not checked).
   // Raises "Stream read error" when reading the index fails.
   bool HasGump(std::int32_t id) const;
