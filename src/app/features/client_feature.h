@@ -52,6 +52,7 @@ class ClientFeature : public QObject {
   bool ReadingRememberedFolder() const { return remembered_state_ != RememberedState::kNone; }
 
  private:
+  void RetranslateTexts();
   enum class RememberedState { kNone, kReading, kOvertaken };
 
   // Takes up the remembered skin hue, and starts reading the remembered folder
