@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot install package windows clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows clean
 
 all: build
 
@@ -61,6 +61,12 @@ screenshot: build
 	@$(BUILD)/bin/tarvelin-test-client $(BUILD)/test-client >/dev/null
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
+
+# Refreshes translations/tarvelin_en.ts from the window's sources: texts that are
+# new come in unfinished, for a translator to fill in (the window's tests fail
+# until none is); texts no longer used go.
+translations: configure
+	@cmake --build $(BUILD) --target translations
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
