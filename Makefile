@@ -54,7 +54,8 @@ fuzz: deps
 	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshot: build
-	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot.png
+	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot.png --language cs
+	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot_en.png --language en
 	@scripts/demo-hues $(BUILD)/demo-hues.mul
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
