@@ -21,15 +21,11 @@ void Store(const QStringList& files) { QSettings().setValue(kRecentSetting, file
 RecentFilesFeature::RecentFilesFeature(TForm1& form)
     : form_(form), menu_(std::make_unique<QMenu>()) {
   menu_->setObjectName("mnRecent");
-  menu_->setTitle(tr("Nedávné soubory"));
-  connect(&form, &TForm1::LanguageChanged, this, [this] {
-    menu_->setTitle(tr("Nedávné soubory"));
-    Fill();
-  });
+  connect(&form, &TForm1::LanguageChanged, this, &RecentFilesFeature::RetranslateTexts);
   AddToFileMenu(*form.mnFile, menu_->menuAction());
   connect(menu_.get(), &QMenu::aboutToShow, this, &RecentFilesFeature::Fill);
   connect(&form, &TForm1::ItemFileLoaded, this, &RecentFilesFeature::Remember);
-  Fill();
+  RetranslateTexts();
 }
 
 RecentFilesFeature::~RecentFilesFeature() = default;
@@ -44,6 +40,11 @@ void RecentFilesFeature::Remember() {
   files.prepend(file);
   while (files.size() > kMaxRecentFiles) files.removeLast();
   Store(files);
+}
+
+void RecentFilesFeature::RetranslateTexts() {
+  menu_->setTitle(tr("Nedávné soubory"));
+  Fill();
 }
 
 void RecentFilesFeature::Fill() {
