@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot install package windows clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows clean
 
 all: build
 
@@ -54,7 +54,8 @@ fuzz: deps
 	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 screenshot: build
-	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot.png
+	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot.png --language cs
+	@scripts/screenshot $(BUILD)/bin/tarvelin docs/screenshot_en.png --language en
 	@scripts/demo-hues $(BUILD)/demo-hues.mul
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
@@ -63,6 +64,12 @@ screenshot: build
 	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-dress-shot $(BUILD)/test-client assets/samples/tunic.bmp docs/dressed_paperdoll.png
+
+# Refreshes translations/tarvelin_en.ts from the window's sources: texts that are
+# new come in unfinished, for a translator to fill in (the window's tests fail
+# until none is); texts no longer used go.
+translations: configure
+	@cmake --build $(BUILD) --target translations
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -13,13 +13,16 @@
 #include "app/features/game_view_feature.h"
 #include "app/features/hue_browser_feature.h"
 #include "app/features/hue_sheet_feature.h"
+#include "app/features/language_feature.h"
 #include "app/features/recent_files_feature.h"
 #include "app/form/tform1.h"
 #include "app/startup/application_setup.h"
 #include "app/startup/command_line.h"
+#include "app/startup/language.h"
 #include "app/startup/session_bus_warm_up.h"
 #include "app/startup/startup_item.h"
 #include "app/startup/startup_work.h"
+#include "base/error.h"
 #include "colour/hue_table.h"
 
 int main(int argc, char** argv) {
@@ -27,10 +30,17 @@ int main(int argc, char** argv) {
     std::fwrite(tarvelin::kUsage.data(), 1, tarvelin::kUsage.size(), stdout);
     return 0;
   }
+  std::optional<tarvelin::Language> language;
+  try {
+    language = tarvelin::TakeLanguageArgument(argc, argv);
+  } catch (const tarvelin::Error& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
   tarvelin::StartupWork startup_work;
   QApplication application(argc, argv);
   const tarvelin::SessionBusWarmUp session_bus;
-  tarvelin::SetUpApplication(application);
+  tarvelin::SetUpApplication(application, language);
   // Declared before the window, so the hue table is released after the window is gone.
   tarvelin::HueTable hues;
   tarvelin::QtUserDialogs dialogs;
@@ -42,6 +52,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<QObject> features[] = {
       std::make_unique<tarvelin::HueBrowserFeature>(Form1),
       std::make_unique<tarvelin::GameViewFeature>(Form1),
+      std::make_unique<tarvelin::LanguageFeature>(Form1),
       std::make_unique<tarvelin::HueSheetFeature>(Form1),
       std::make_unique<tarvelin::RecentFilesFeature>(Form1),
       std::make_unique<tarvelin::FileWatchFeature>(Form1),

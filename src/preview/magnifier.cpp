@@ -13,11 +13,6 @@ int ZoomRadius(int position) {
   return static_cast<int>(std::nearbyint(100.0 / ZoomLevel(position)));
 }
 
-std::string ZoomCaption(int position, int x, int y) {
-  return "Zoom " + std::to_string(ZoomLevel(position)) + "x (" + std::to_string(x) + ", " +
-         std::to_string(y) + ")";
-}
-
 TBitmap32 Magnify(const TBitmap32& picture, int x, int y, int position, TColor32 outside_colour) {
   const int d = ZoomRadius(position);
   const int side = 2 * d;

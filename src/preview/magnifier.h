@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
-
 #include "colour/colour32.h"
 #include "image/bitmap32.h"
 
@@ -15,8 +13,6 @@ inline constexpr TColor32 kMagnifierFrame = 0xFF808080;
 int ZoomLevel(int position);
 // How far the square reaches to each side: 100 / level, halves to even (25, 12, 8, 6).
 int ZoomRadius(int position);
-// "Zoom 4x (130, 95)".
-std::string ZoomCaption(int position, int x, int y);
 
 // The 100 x 100 magnifier picture: the square (x - d, y - d)..(x + d, y + d) of
 // picture enlarged by pixel replication, outside_colour where the square leaves the

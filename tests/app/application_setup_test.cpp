@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What every window of the program shares: Qt's own texts in Czech, under the
-// window's own texts, which stay as they are.
+// What every window of the program shares: Qt's own texts in the window's
+// language, Czech unless English is chosen.
 #include "app/startup/application_setup.h"
 
 #include <QDialogButtonBox>
@@ -52,6 +52,21 @@ TEST(ApplicationSetupTest, QtsOwnDialogsSpeakCzechWithStornoAndOk) {
                 QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Složka"},
        }) {
     EXPECT_EQ(c.shown, c.czech) << c.what;
+  }
+}
+
+TEST(ApplicationSetupTest, QtsOwnDialogsSpeakEnglishInEnglishAndCzechAgainAfter) {
+  for (const auto& [language, cancel, look_in] :
+       {std::tuple{Language::kEnglish, "Cancel", "Look in:"},
+        std::tuple{Language::kCzech, "Storno", "Hledat v:"}}) {
+    UseLanguage(language);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QInputDialog number;
+    const auto* label = files.findChild<QLabel*>("lookInLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), look_in);
+    EXPECT_EQ(number.cancelButtonText(), cancel);
   }
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The window program's arguments: the item to load, the usage text.
+// The window program's arguments: the item to load, the language, the usage text.
 #include "app/startup/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "base/error.h"
 
 namespace tarvelin {
 namespace {
@@ -25,7 +27,57 @@ TEST(CommandLineTest, HelpIsAskedByEitherSpellingAnywhere) {
     SCOPED_TRACE(c.argv.back());
     EXPECT_EQ(AsksForHelp(static_cast<int>(c.argv.size()), c.argv.data()), c.help);
   }
-  EXPECT_TRUE(kUsage.starts_with("Usage: tarvelin [ITEM_FILE]\n"));
+  EXPECT_TRUE(kUsage.starts_with("Usage: tarvelin [--language cs|en] [ITEM_FILE]\n"));
+}
+
+TEST(CommandLineTest, TheLanguageOptionIsTakenOutWithItsCode) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<Language> language;
+    std::vector<std::string> left;  // or, when error is set, the arguments unchanged
+    const char* error;
+  } kCases[] = {
+      {{"tarvelin", "item.bmp"}, std::nullopt, {"tarvelin", "item.bmp"}, nullptr},
+      {{"tarvelin", "--language", "en", "item.bmp"},
+       Language::kEnglish,
+       {"tarvelin", "item.bmp"},
+       nullptr},
+      {{"tarvelin", "item.bmp", "--language=cs"},
+       Language::kCzech,
+       {"tarvelin", "item.bmp"},
+       nullptr},
+      {{"tarvelin", "--language", "de"},
+       std::nullopt,
+       {},
+       "tarvelin: --language takes cs or en, not \"de\"."},
+      {{"tarvelin", "--language="},
+       std::nullopt,
+       {},
+       "tarvelin: --language takes cs or en, not \"\"."},
+      {{"tarvelin", "--language"}, std::nullopt, {}, "tarvelin: --language takes cs or en."},
+      {{"tarvelin", "--languages.bmp"}, std::nullopt, {"tarvelin", "--languages.bmp"}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.arguments.back());
+    std::vector<std::string> strings = c.arguments;
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(strings.size());
+    if (c.error != nullptr) {
+      try {
+        TakeLanguageArgument(argc, argv.data());
+        ADD_FAILURE() << "no error";
+      } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), c.error);
+      }
+      EXPECT_EQ(argc, static_cast<int>(c.arguments.size()));
+      continue;
+    }
+    EXPECT_EQ(TakeLanguageArgument(argc, argv.data()), c.language);
+    EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left);
+    EXPECT_EQ(argv[argc], nullptr);
+  }
 }
 
 TEST(CommandLineTest, TheFirstFileIsTheItemAndTheOthersAreNamedAsIgnored) {

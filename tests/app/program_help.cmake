@@ -8,7 +8,7 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tarvelin --help exited with ${status}: ${err}")
 endif()
-if(NOT out MATCHES "^Usage: tarvelin \\[ITEM_FILE\\]\n")
+if(NOT out MATCHES "^Usage: tarvelin \\[--language cs\\|en\\] \\[ITEM_FILE\\]\n")
   message(FATAL_ERROR "tarvelin --help printed no usage on stdout: ${out}")
 endif()
 if(NOT err STREQUAL "")

@@ -8,7 +8,7 @@
 namespace tarvelin {
 namespace {
 
-TEST(MagnifierTest, LevelsRadiiAndCaptions) {
+TEST(MagnifierTest, LevelsAndRadii) {
   struct Case {
     int position;
     int level;
@@ -18,8 +18,6 @@ TEST(MagnifierTest, LevelsRadiiAndCaptions) {
     EXPECT_EQ(ZoomLevel(c.position), c.level);
     EXPECT_EQ(ZoomRadius(c.position), c.radius);
   }
-  EXPECT_EQ(ZoomCaption(1, 130, 95), "Zoom 4x (130, 95)");
-  EXPECT_EQ(ZoomCaption(4, -7, 300), "Zoom 16x (-7, 300)");
 }
 
 // A picture whose pixel (x, y) encodes x and y.

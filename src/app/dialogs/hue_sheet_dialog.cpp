@@ -9,38 +9,36 @@
 
 namespace tarvelin {
 
-namespace {
+QString HueSheetDialog::Quoted(const std::string& text) {
+  return tr("„%1“").arg(QString::fromStdString(text));
+}
 
-QString Quoted(const std::string& text) { return "„" + QString::fromStdString(text) + "“"; }
-
-QString CzechText(const HueListProblem& problem) {
+QString HueSheetDialog::ProblemText(const HueListProblem& problem) {
   using Kind = HueListProblem::Kind;
   switch (problem.kind) {
     case Kind::kEmpty:
-      return "Zadejte aspoň jeden odstín.";
+      return tr("Zadejte aspoň jeden odstín.");
     case Kind::kEmptyEntry:
-      return "V seznamu je prázdná položka (dvě čárky za sebou nebo čárka na kraji).";
+      return tr("V seznamu je prázdná položka (dvě čárky za sebou nebo čárka na kraji).");
     case Kind::kMalformed:
-      return Quoted(problem.entry) + " není číslo odstínu ani rozsah N-M.";
+      return tr("%1 není číslo odstínu ani rozsah N-M.").arg(Quoted(problem.entry));
     case Kind::kOutOfRange:
-      return QString("Odstín %1 je mimo rozsah 1–%2.")
+      return tr("Odstín %1 je mimo rozsah 1–%2.")
           .arg(QString::fromStdString(problem.number))
           .arg(problem.max_hue);
     case Kind::kBackwards:
-      return "Rozsah " + Quoted(problem.entry) + " je obrácený: začátek je větší než konec.";
+      return tr("Rozsah %1 je obrácený: začátek je větší než konec.").arg(Quoted(problem.entry));
     case Kind::kListedTwice:
       if (problem.first_entry.empty())
-        return QString("Odstín %1 je v seznamu dvakrát.").arg(problem.hue);
-      return QString("Odstín %1 je v seznamu dvakrát (v %2 a v %3).")
+        return tr("Odstín %1 je v seznamu dvakrát.").arg(problem.hue);
+      return tr("Odstín %1 je v seznamu dvakrát (v %2 a v %3).")
           .arg(problem.hue)
           .arg(Quoted(problem.first_entry), Quoted(problem.entry));
     case Kind::kTooMany:
-      return QString("Seznam má víc než %1 odstínů.").arg(kMaxSheetHues);
+      return tr("Seznam má víc než %1 odstínů.").arg(kMaxSheetHues);
   }
   return {};
 }
-
-}  // namespace
 
 HueSheetDialog::HueSheetDialog(const HueSheetQuestion& question, QWidget* parent)
     : QDialog(parent),
@@ -49,14 +47,14 @@ HueSheetDialog::HueSheetDialog(const HueSheetQuestion& question, QWidget* parent
       columns_(new QSpinBox(this)),
       problem_(new QLabel(this)),
       layout_(new QFormLayout(this)) {
-  setWindowTitle("List odstínů");
+  setWindowTitle(tr("List odstínů"));
   hue_list_->setObjectName("HueList");
   hue_list_->setText(question.hue_list);
-  hue_list_->setPlaceholderText("např. 1, 33, 100-120");
+  hue_list_->setPlaceholderText(tr("např. 1, 33, 100-120"));
   hue_list_->setMinimumWidth(260);
   columns_->setObjectName("Columns");
   columns_->setRange(0, SheetLayout::kMaxColumns);
-  columns_->setSpecialValueText("automaticky");
+  columns_->setSpecialValueText(tr("automaticky"));
   columns_->setValue(question.columns);
   problem_->setObjectName("HueListProblem");
   problem_->setWordWrap(true);
@@ -65,15 +63,15 @@ HueSheetDialog::HueSheetDialog(const HueSheetQuestion& question, QWidget* parent
   problem_->setPalette(palette);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText("Storno");
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Storno"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // What was wrong need not be so any more once the list is edited.
   connect(hue_list_, &QLineEdit::textEdited, this, [this] { ShowProblem({}); });
 
-  layout_->addRow("Odstíny:", hue_list_);
+  layout_->addRow(tr("Odstíny:"), hue_list_);
   layout_->addRow(QString(), problem_);
-  layout_->addRow("Sloupců:", columns_);
+  layout_->addRow(tr("Sloupců:"), columns_);
   layout_->addRow(buttons);
   ShowProblem({});
 }
@@ -86,7 +84,7 @@ void HueSheetDialog::accept() {
   if (max_hue_ > 0) {
     HueListProblem problem;
     if (!ParseHueList(hue_list_->text().toStdString(), max_hue_, problem)) {
-      ShowProblem(CzechText(problem));
+      ShowProblem(ProblemText(problem));
       hue_list_->setFocus();
       return;
     }

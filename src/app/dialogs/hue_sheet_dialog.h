@@ -7,15 +7,18 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <string>
+
 #include "app/dialogs/hue_sheet_question.h"
+#include "sheet/hue_list.h"
 
 namespace tarvelin {
 
 // The small dialog of "Uložit list odstínů…": a field for the hue list and a
 // spin box for the tiles per row (0 shows as "automaticky"), with OK and Storno.
 // OK closes it only on a list that ParseHueList takes up to the question's
-// max_hue; otherwise the dialog stays open and says under the field, in Czech,
-// what is wrong, until the list is edited.
+// max_hue; otherwise the dialog stays open and says under the field
+// what is wrong, in the window's language, until the list is edited.
 class HueSheetDialog : public QDialog {
   Q_OBJECT
 
@@ -34,6 +37,8 @@ class HueSheetDialog : public QDialog {
   void accept() override;
 
  private:
+  static QString Quoted(const std::string& text);
+  static QString ProblemText(const HueListProblem& problem);
   void ShowProblem(const QString& text);
 
   std::int32_t max_hue_;

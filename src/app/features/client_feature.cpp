@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kFolderKey = "client/folder";
 constexpr const char* kSkinHueKey = "client/skinHue";
 
-QString MissingGumpTip(int body) {
-  return QString("Složka klienta nemá gump %1.").arg(kBodyGumpIds.at(body));
-}
-
 std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
 QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
@@ -33,16 +29,17 @@ ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ClientMenu(form);
   // The gargoyles' tips say which gump an older client lacks.
   menu->setToolTipsVisible(true);
-  mnChooseClient = menu->addAction("Vybrat složku klienta…");
-  mnBuiltInBodies = menu->addAction("Vestavěná těla");
+  mnChooseClient = menu->addAction(QString());
+  mnBuiltInBodies = menu->addAction(QString());
   menu->addSeparator();
-  mnGargoyle = menu->addAction("Gargoyl");
-  mnGargoyleWoman = menu->addAction("Gargoylka");
+  mnGargoyle = menu->addAction(QString());
+  mnGargoyleWoman = menu->addAction(QString());
   menu->addSeparator();
-  mnSkinHue = menu->addAction("Barva kůže…");
+  mnSkinHue = menu->addAction(QString());
   mnGargoyle->setCheckable(true);
   mnGargoyleWoman->setCheckable(true);
-  UpdateItems();
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &ClientFeature::RetranslateTexts);
 
   const auto run = [this](auto handler) {
     return [this, handler] { form_.Runner().Run([this, handler] { (this->*handler)(); }); };
@@ -64,6 +61,16 @@ ClientFeature::ClientFeature(TForm1& form) : QObject(&form), form_(form) {
 }
 
 ClientFeature::~ClientFeature() = default;
+
+void ClientFeature::RetranslateTexts() {
+  mnChooseClient->setText(tr("Vybrat složku klienta…"));
+  mnBuiltInBodies->setText(tr("Vestavěná těla"));
+  mnGargoyle->setText(tr("Gargoyl"));
+  mnGargoyleWoman->setText(tr("Gargoylka"));
+  mnSkinHue->setText(tr("Barva kůže…"));
+  // The tips say why an item is off, in the language chosen.
+  UpdateItems();
+}
 
 void ClientFeature::Restore() {
   const QSettings settings;
@@ -110,7 +117,7 @@ void ClientFeature::TakeRemembered() {
 void ClientFeature::ChooseClientClick() {
   const QString start = client_ ? QtNameOf(client_->Folder()) : QString();
   const std::optional<QString> folder =
-      form_.Dialogs().ChooseFolder("Vybrat složku klienta", start);
+      form_.Dialogs().ChooseFolder(tr("Vybrat složku klienta"), start);
   if (!folder) return;
   UseClient(ClientBodies::Read(FileNameOf(*folder)));
 }
@@ -176,8 +183,8 @@ void ClientFeature::GargoyleClick(int body, bool checked) {
 
 void ClientFeature::SkinHueClick() {
   const std::optional<int> hue = form_.Dialogs().AskInteger(
-      "Barva kůže", "Číslo barvy kůže (0 = žádná):", std::min(skin_hue_, form_.Hues().HueCount()),
-      0, form_.Hues().HueCount());
+      tr("Barva kůže"), tr("Číslo barvy kůže (0 = žádná):"),
+      std::min(skin_hue_, form_.Hues().HueCount()), 0, form_.Hues().HueCount());
   if (!hue || !client_) return;
   // Raises before anything changes when the table lacks the hue.
   std::vector<TBitmap32> bodies = client_->Bitmaps(form_.Hues(), *hue, built_in_);
@@ -234,12 +241,14 @@ void ClientFeature::UpdateItems() {
   for (const auto& [action, body] :
        {std::pair{mnGargoyle, kGargoyleMan}, std::pair{mnGargoyleWoman, kGargoyleWoman}}) {
     action->setEnabled(HasBody(body));
-    action->setToolTip(client && !HasBody(body) ? MissingGumpTip(body) : QString());
+    action->setToolTip(client && !HasBody(body)
+                           ? tr("Složka klienta nemá gump %1.").arg(kBodyGumpIds.at(body))
+                           : QString());
   }
   // The skin hues are the hue table's: without one there is none to choose.
   const bool hues = form_.Hues().HuesLoaded();
   mnSkinHue->setEnabled(client && hues);
-  mnSkinHue->setToolTip(client && !hues ? "Není načten soubor hues.mul." : QString());
+  mnSkinHue->setToolTip(client && !hues ? tr("Není načten soubor hues.mul.") : QString());
 }
 
 }  // namespace tarvelin

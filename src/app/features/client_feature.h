@@ -64,6 +64,7 @@ class ClientFeature : public QObject {
   void BodiesShown();
 
  private:
+  void RetranslateTexts();
   enum class RememberedState { kNone, kReading, kOvertaken };
 
   // Takes up the remembered skin hue, and starts reading the remembered folder

@@ -20,7 +20,9 @@ constexpr char kWatchSetting[] = "watchItemFile";
 
 FileWatchFeature::FileWatchFeature(TForm1& form, ReloadTiming timing)
     : form_(form), timing_(timing) {
-  watch_action_ = new QAction("Sledovat změny souboru", this);
+  watch_action_ = new QAction(this);
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &FileWatchFeature::RetranslateTexts);
   watch_action_->setCheckable(true);
   watch_action_->setChecked(QSettings().value(kWatchSetting, true).toBool());
   AddToFileMenu(*form.mnFile, watch_action_);
@@ -50,6 +52,8 @@ FileWatchFeature::FileWatchFeature(TForm1& form, ReloadTiming timing)
   connect(form.mnSave, &QAction::triggered, this, &FileWatchFeature::AfterExport);
   FollowItemFile();
 }
+
+void FileWatchFeature::RetranslateTexts() { watch_action_->setText(tr("Sledovat změny souboru")); }
 
 void FileWatchFeature::SetWatching(bool on) {
   StopPending();

@@ -49,6 +49,7 @@ class FileWatchFeature : public QObject {
   void ReadFailed();
 
  private:
+  void RetranslateTexts();
   void SetWatching(bool on);
   // Takes the loaded file as it is now for the one last shown.
   void FollowItemFile();

@@ -7,8 +7,8 @@ namespace tarvelin {
 
 namespace {
 
-QAction* AddTick(QMenu* menu, const char* name, const QString& text) {
-  QAction* action = menu->addAction(text);
+QAction* AddTick(QMenu* menu, const char* name) {
+  QAction* action = menu->addAction(QString());
   action->setObjectName(name);
   action->setCheckable(true);
   return action;
@@ -20,10 +20,12 @@ GameViewFeature::GameViewFeature(TForm1& form) : QObject(&form), form_(form) {
   QMenu* menu = ViewMenu(form);
   // Apart from what other features put there; a leading separator is not shown.
   menu->addSeparator();
-  mnGameView = AddTick(menu, "mnGameView", "Jako ve hře");
+  mnGameView = AddTick(menu, "mnGameView");
   mnGameView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  mnFullHue = AddTick(menu, "mnFullHue", "Celý odstín");
-  mnMarkDifferences = AddTick(menu, "mnMarkDifferences", "Zvýraznit rozdíly");
+  mnFullHue = AddTick(menu, "mnFullHue");
+  mnMarkDifferences = AddTick(menu, "mnMarkDifferences");
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &GameViewFeature::RetranslateTexts);
   for (QAction* action : {mnGameView, mnFullHue, mnMarkDifferences}) {
     connect(action, &QAction::toggled, this,
             [this] { form_.Runner().Run([this] { TicksChanged(); }); });
@@ -33,6 +35,12 @@ GameViewFeature::GameViewFeature(TForm1& form) : QObject(&form), form_(form) {
     marks_showing_ = !marks_showing_;
     form_.Runner().Run([this] { ShowTicks(); });
   });
+}
+
+void GameViewFeature::RetranslateTexts() {
+  mnGameView->setText(tr("Jako ve hře"));
+  mnFullHue->setText(tr("Celý odstín"));
+  mnMarkDifferences->setText(tr("Zvýraznit rozdíly"));
 }
 
 void GameViewFeature::TicksChanged() {

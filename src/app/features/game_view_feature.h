@@ -41,6 +41,7 @@ class GameViewFeature : public QObject {
   // Gives the scene the three ticks, repaints the preview and refreshes the
   // magnifier from the new picture.
   void ShowTicks();
+  void RetranslateTexts();
 
   TForm1& form_;
   QTimer blink_;

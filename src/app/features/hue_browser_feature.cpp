@@ -19,11 +19,10 @@ constexpr const char* kGeometryKey = "HueBrowser/geometry";
 }  // namespace
 
 HueBrowserFeature::HueBrowserFeature(TForm1& form)
-    : QObject(&form),
-      form_(form),
-      open_action_(new QAction("Odstíny…", &form)),
-      preview_(form.Scene()) {
+    : QObject(&form), form_(form), open_action_(new QAction(&form)), preview_(form.Scene()) {
   open_action_->setObjectName("mnHues");
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &HueBrowserFeature::RetranslateTexts);
   open_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   ViewMenu(form_)->addAction(open_action_);
   connect(open_action_, &QAction::triggered, this, [this] { Open(); });
@@ -40,6 +39,8 @@ HueBrowserFeature::~HueBrowserFeature() {
   delete window_;
   delete open_action_;
 }
+
+void HueBrowserFeature::RetranslateTexts() { open_action_->setText(tr("Odstíny…")); }
 
 void HueBrowserFeature::Open() {
   if (!form_.Hues().HuesLoaded()) return;

@@ -48,6 +48,7 @@ class HueBrowserFeature : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void RetranslateTexts();
   void EnableWhenHuesLoaded();
   void Preview(std::int32_t n);
   void Apply(std::int32_t n);

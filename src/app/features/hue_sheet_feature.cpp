@@ -19,7 +19,7 @@
 namespace tarvelin {
 
 HueSheetFeature::HueSheetFeature(TForm1& form)
-    : QObject(&form), form_(form), save_action_(new QAction("Uložit list odstínů…", &form)) {
+    : QObject(&form), form_(form), save_action_(new QAction(&form)) {
   save_action_->setObjectName("mnSaveHueSheet");
   AddToFileMenu(*form_.mnFile, save_action_);
   connect(save_action_, &QAction::triggered, this, &HueSheetFeature::Save);
@@ -27,8 +27,9 @@ HueSheetFeature::HueSheetFeature(TForm1& form)
   connect(form_.mnFile, &QMenu::aboutToShow, this, [this] { save_action_->setEnabled(CanSave()); });
   save_action_->setEnabled(CanSave());
   file_dialog_.kind = PictureDialogKind::kSave;
-  file_dialog_.title = "Uložit list odstínů";
-  file_dialog_.filters = {{"PNG (*.png)", "*.png"}};
+  file_dialog_.filters = {{QString(), "*.png"}};
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &HueSheetFeature::RetranslateTexts);
 }
 
 HueSheetFeature::~HueSheetFeature() {
@@ -38,6 +39,12 @@ HueSheetFeature::~HueSheetFeature() {
     QGuiApplication::restoreOverrideCursor();
   }
   delete save_action_;
+}
+
+void HueSheetFeature::RetranslateTexts() {
+  save_action_->setText(tr("Uložit list odstínů…"));
+  file_dialog_.title = tr("Uložit list odstínů");
+  file_dialog_.filters[0].description = tr("PNG (*.png)");
 }
 
 bool HueSheetFeature::CanSave() const {
@@ -64,7 +71,7 @@ void HueSheetFeature::Save() {
 void HueSheetFeature::SaveSheet() {
   if (!CanSave()) return;
   // Each tile ticks "Partial hue", which the switch to Transparent unticks.
-  if (form_.btnBlend->text() == "Transparent") {
+  if (form_.BlendCaption() == TDrawMode::dmTransparent) {
     throw Error(
         "The hue sheet ticks \"Partial hue\", which the Transparent draw mode unticks; "
         "switch to Blend first");

@@ -48,6 +48,7 @@ class HueSheetFeature : public QObject {
   bool Drawing() const { return drawing_ != nullptr; }
 
  private:
+  void RetranslateTexts();
   bool CanSave() const;
   void SaveSheet();
   // Ends the drawing on the window's thread: the cursor back, the error shown.

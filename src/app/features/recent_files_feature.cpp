@@ -19,12 +19,13 @@ void Store(const QStringList& files) { QSettings().setValue(kRecentSetting, file
 }  // namespace
 
 RecentFilesFeature::RecentFilesFeature(TForm1& form)
-    : form_(form), menu_(std::make_unique<QMenu>("Nedávné soubory")) {
+    : form_(form), menu_(std::make_unique<QMenu>()) {
   menu_->setObjectName("mnRecent");
+  connect(&form, &TForm1::LanguageChanged, this, &RecentFilesFeature::RetranslateTexts);
   AddToFileMenu(*form.mnFile, menu_->menuAction());
   connect(menu_.get(), &QMenu::aboutToShow, this, &RecentFilesFeature::Fill);
   connect(&form, &TForm1::ItemFileLoaded, this, &RecentFilesFeature::Remember);
-  Fill();
+  RetranslateTexts();
 }
 
 RecentFilesFeature::~RecentFilesFeature() = default;
@@ -39,6 +40,11 @@ void RecentFilesFeature::Remember() {
   files.prepend(file);
   while (files.size() > kMaxRecentFiles) files.removeLast();
   Store(files);
+}
+
+void RecentFilesFeature::RetranslateTexts() {
+  menu_->setTitle(tr("Nedávné soubory"));
+  Fill();
 }
 
 void RecentFilesFeature::Fill() {
@@ -56,7 +62,7 @@ void RecentFilesFeature::Fill() {
     connect(action, &QAction::triggered, this, [this, file] { Open(file); });
   }
   menu_->addSeparator();
-  QAction* clear = menu_->addAction("Vymazat seznam");
+  QAction* clear = menu_->addAction(tr("Vymazat seznam"));
   clear->setEnabled(!files.isEmpty());
   // The menu is filled again as it next opens, not from inside its own action.
   connect(clear, &QAction::triggered, this, [] { Store({}); });

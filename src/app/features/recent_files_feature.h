@@ -30,6 +30,7 @@ class RecentFilesFeature : public QObject {
   static QStringList Files();
 
  private:
+  void RetranslateTexts();
   void Remember();
   void Fill();
   void Open(const QString& file);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window as it is created: its controls, texts, ranges and initial states.
+// The window as it is created: its controls, ranges and initial states.
 #include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -30,10 +30,8 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption) {
-  auto* label = Place(new QLabel(caption, parent), name, left, top, 0, 13);
-  SetCaption(label, caption);
-  return label;
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top) {
+  return Place(new QLabel(parent), name, left, top, 0, 13);
 }
 
 QSlider* MakeSlider(QWidget* parent, int min, int max, int page, QSlider::TickPosition ticks) {
@@ -44,12 +42,6 @@ QSlider* MakeSlider(QWidget* parent, int min, int max, int page, QSlider::TickPo
   slider->setTickPosition(ticks);
   slider->setTickInterval(1);
   return slider;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& hint) {
-  auto* button = new QPushButton(caption, parent);
-  button->setToolTip(hint);
-  return button;
 }
 
 }  // namespace
@@ -75,6 +67,7 @@ TForm1::TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, User
   CreateMenu();
   CreateControls();
   CreateDialogs();
+  RetranslateTexts();
   SetTabOrder();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   WireEvents();
@@ -83,12 +76,12 @@ TForm1::TForm1(HueTable& hues, std::string hues_path, TBitmap32List bodies, User
 
 void TForm1::CreateMenu() {
   menuBar()->setObjectName("MainMenu1");
-  mnFile = menuBar()->addMenu("Soubor");
+  mnFile = menuBar()->addMenu(QString());
   mnFile->setObjectName("mnFile");
-  mnOpen = mnFile->addAction(QIcon(":/menu/open.bmp"), "Otevřít");
+  mnOpen = mnFile->addAction(QIcon(":/menu/open.bmp"), QString());
   mnOpen->setObjectName("mnOpen");
   mnOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnSave = mnFile->addAction(QIcon(":/menu/save.bmp"), "Uložit");
+  mnSave = mnFile->addAction(QIcon(":/menu/save.bmp"), QString());
   mnSave->setObjectName("mnSave");
   mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   mnSave->setEnabled(false);
@@ -101,18 +94,18 @@ void TForm1::CreateControls() {
   setCentralWidget(client);
   const TColor32 face = ToColor32(palette().color(QPalette::Window));
 
-  Label1 = MakeLabel(client, "Label1", 127, 344, "X: 0");
-  Label2 = MakeLabel(client, "Label2", 127, 357, "Y: 0");
-  Label4 = MakeLabel(client, "Label4", 365, 308, "Zoom (0,0)");
+  Label1 = MakeLabel(client, "Label1", 127, 344);
+  Label2 = MakeLabel(client, "Label2", 127, 357);
+  Label4 = MakeLabel(client, "Label4", 365, 308);
 
   TrackBar = Place(MakeSlider(client, 0, 255, 1, QSlider::TicksAbove), "TrackBar", 8, 308, 321, 29);
   TrackBar->setEnabled(false);
 
-  grpGump = Place(new RadioGroup(" Pozadí : ", {"Muž", "Žena", "Elf", "Elfka"}, 2, 0, client),
-                  "grpGump", 8, 344, 113, 59);
+  // One item for each of the four bodies, named with the other texts.
+  grpGump =
+      Place(new RadioGroup(QString(), QStringList(4), 2, 0, client), "grpGump", 8, 344, 113, 59);
 
-  btnLoad = Place(MakeButton(client, "Obrázek ze souboru", "Nahrát obrázek itemu ze souboru"),
-                  "btnLoad", 353, 348, 110, 25);
+  btnLoad = Place(new QPushButton(client), "btnLoad", 353, 348, 110, 25);
 
   // The fields are created after their arrow pairs, as the layout lists them.
   Edit1 = new QLineEdit("0");
@@ -128,9 +121,7 @@ void TForm1::CreateControls() {
   Place(Edit1, "Edit1", 152, 347, 26, 21)->hide();
   Place(Edit2, "Edit2", 177, 347, 25, 21)->hide();
 
-  btnBlend =
-      Place(MakeButton(client, "Transparent", "Nastavení módu překreslování itemu proti pozadí"),
-            "btnBlend", 245, 343, 102, 21);
+  btnBlend = Place(new QPushButton(client), "btnBlend", 245, 343, 102, 21);
 
   Image = Place(
       new LayeredImageView(
@@ -140,36 +131,28 @@ void TForm1::CreateControls() {
 
   ZoomBar = Place(MakeSlider(client, 1, 4, 2, QSlider::TicksBelow), "ZoomBar", 365, 326, 98, 15);
 
-  btnSave = Place(MakeButton(client, "Uložit obrázek", "Uložit obrázek itemu"), "btnSave", 374, 400,
-                  89, 25);
+  btnSave = Place(new QPushButton(client), "btnSave", 374, 400, 89, 25);
 
-  CheckBox = Place(new QCheckBox("Partial hue", client), "CheckBox", 127, 385, 97, 17);
-  CheckBox->setToolTip("Použít barvu na obarveni itemu");
+  CheckBox = Place(new QCheckBox(client), "CheckBox", 127, 385, 97, 17);
   CheckBox->setEnabled(false);
 
   HueNumber = Place(new SpinEdit(client), "HueNumber", 127, 403, 112, 22);
   HueNumber->SetValue(1);
-  HueNumber->setToolTip("Čislo barvy 0-2999");
   HueNumber->setEnabled(false);
 
   Image3 = Place(new LayeredImageView(kHueStripWidth, kHueStripHeight, face, client), "Image3", 16,
                  408, kHueStripWidth, kHueStripHeight);
 
-  GroupBox1 = Place(new FramedGroupBox(" Barva pozadí ", client), "GroupBox1", 245, 367, 102, 58);
-  GroupBox1->setToolTip("Vyberte barvu pozadí");
+  GroupBox1 = Place(new FramedGroupBox(QString(), client), "GroupBox1", 245, 367, 102, 58);
   ColorPicker = Place(new ColorPickerHS(GroupBox1), "ColorPicker", 1, 16, 100, 41);
-  ColorPicker->setToolTip("Vyberte barvu pozadí");
 }
 
 void TForm1::CreateDialogs() {
+  // Their titles and the filters' descriptions are the window's texts.
   oPicture.kind = PictureDialogKind::kOpen;
-  oPicture.title = "Jméno a umístění obrázku :";
-  oPicture.filters = {{"Všechny podporované formáty (bmp, png)", "*.bmp *.png"},
-                      {"Bitmap (*.bmp)", "*.bmp"},
-                      {"Portable Network Graphic (*.png)", "*.png"}};
+  oPicture.filters = {{QString(), "*.bmp *.png"}, {QString(), "*.bmp"}, {QString(), "*.png"}};
   sPicture.kind = PictureDialogKind::kSave;
-  sPicture.title = "Jméno a umístění obrázku :";
-  sPicture.filters = {{"Bitmap (*.bmp)", "*.bmp"}};
+  sPicture.filters = {{QString(), "*.bmp"}};
 }
 
 void TForm1::SetTabOrder() {

@@ -17,7 +17,7 @@ void TForm1::FormCreate() {
   runner_.Nested([this] { ColorPicker->SetSelectedColor(kPureGreen); });
   // The scene was built with body 0 and its item layers when the window was made;
   // the offsets, the loaded flag and the mouse point start at their zero values.
-  btnBlend->setText("Blend");
+  SetBlendCaption(TDrawMode::dmBlend);
   TrackBar->setEnabled(false);
   btnBlend->setEnabled(false);
   SetSaveEnabled(false);

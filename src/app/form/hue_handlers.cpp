@@ -21,7 +21,7 @@ void TForm1::HueNumberChange() {
   if (HueNumber->Value() > kMaxHueNumber)
     runner_.Nested([this] { HueNumber->SetValue(kMaxHueNumber); });
   if (!hues_.HuesLoaded()) {
-    dialogs_.ShowMessage("Nepodařilo se nahrát hues");
+    dialogs_.ShowMessage(tr("Nepodařilo se nahrát hues"));
     return;
   }
   const std::int32_t hue_number = HueNumber->Value();

@@ -56,13 +56,9 @@ void TForm1::btnBlendClick() {
   if (!scene_.ItemLoaded()) return;
   // Unticking runs the hue change action: the shown image is restored without hue.
   if (CheckBox->isChecked()) runner_.Nested([this] { CheckBox->setChecked(false); });
-  if (scene_.ToggleDrawMode() == TDrawMode::dmTransparent) {
-    btnBlend->setText("Transparent");
-    TrackBar->setEnabled(false);
-  } else {
-    btnBlend->setText("Blend");
-    TrackBar->setEnabled(true);
-  }
+  const TDrawMode mode = scene_.ToggleDrawMode();
+  SetBlendCaption(mode);
+  TrackBar->setEnabled(mode != TDrawMode::dmTransparent);
   RepaintAndRefreshZoom();
 }
 

@@ -14,10 +14,9 @@ constexpr int kMaxMouseX = kBodyWidth;
 }  // namespace
 
 void TForm1::UpdateZoom(int X, int Y) {
-  const int position = ZoomBar->value();
-  SetCaption(Label4, QString::fromStdString(ZoomCaption(position, X, Y)));
+  ShowZoomCaption(X, Y);
   // The picture the preview displays now, which a pending repaint has not changed yet.
-  Image2->Present(Magnify(Image->DisplayedPicture(), X, Y, position, scene_.View().Color));
+  Image2->Present(Magnify(Image->DisplayedPicture(), X, Y, ZoomBar->value(), scene_.View().Color));
 }
 
 void TForm1::ImageMouseMove(int X, int Y) {

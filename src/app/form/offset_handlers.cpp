@@ -8,7 +8,7 @@ namespace tarvelin {
 void TForm1::Edit1Change() {
   const int v = StrToInt(Edit1->text());
   scene_.SetOffsetX(v);
-  SetCaption(Label1, "X: " + QString::number(scene_.OffsetX()));
+  ShowOffsetCaptions();
   PlaceItemLayer();
 }
 
@@ -16,7 +16,7 @@ void TForm1::Edit2Change() {
   const int v = StrToInt(Edit2->text());
   // The up arrow counts up; the item moves up, towards smaller view rows.
   scene_.SetOffsetY(-v);
-  SetCaption(Label2, "Y: " + QString::number(scene_.OffsetY()));
+  ShowOffsetCaptions();
   PlaceItemLayer();
 }
 

@@ -109,6 +109,10 @@ class TForm1 : public QMainWindow {
   void btnSaveClick();
   void mnSaveClick();
 
+  // The draw mode the draw-mode button's caption names. It follows the switch,
+  // not the load, which enters dmBlend whatever the caption says.
+  TDrawMode BlendCaption() const { return blend_caption_; }
+
   // Lets the preview repaint, then refreshes the magnifier at its last point: what
   // every change of the preview's scene ends with.
   void RepaintAndRefreshZoom();
@@ -128,15 +132,25 @@ class TForm1 : public QMainWindow {
   // An item was read from the current item file by LoadItemFile, however the
   // load was started; the features that follow the loaded file listen.
   void ItemFileLoaded();
+  // The window's texts were set anew in the language now chosen; the features
+  // set theirs.
+  void LanguageChanged();
 
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
   void CreateMenu();
   void CreateDialogs();
+  // Sets every text of the window in the language chosen; the captions that
+  // show the window's state show the same state.
+  void RetranslateTexts();
+  void SetBlendCaption(TDrawMode mode);
+  void ShowOffsetCaptions();
+  void ShowZoomCaption(int X, int Y);
   void SetTabOrder();
   void WireEvents();
   template <typename Signal, typename Sender>
@@ -153,6 +167,8 @@ class TForm1 : public QMainWindow {
   ItemScene scene_;
   HandlerRunner runner_;
   bool shown_before_ = false;
+  // As the button is made; the start-up names dmBlend.
+  TDrawMode blend_caption_ = TDrawMode::dmTransparent;
 };
 
 // Sets a label's caption; the label's width follows the text.

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <optional>
+
+#include "app/startup/language.h"
 
 namespace tarvelin {
 
@@ -9,9 +12,10 @@ namespace tarvelin {
 // (the caption of its message boxes), the Fusion style with its palette, the
 // icon, and the font "Tahoma" at 11 pixels. Where the system has no Tahoma the
 // compatible font file of the Wine fonts is registered; failing that, a sans
-// font of the same size is used. Qt's own texts (its dialogs' labels and
-// buttons, the edit menus) are Czech where Qt's Czech translations are
-// installed, with "Storno" for the Cancel button.
-void SetUpApplication(QApplication& application);
+// font of the same size is used. The window's texts and Qt's own are in
+// language (UseLanguage); for nullopt, in the one the user chose last
+// (RememberedLanguage).
+void SetUpApplication(QApplication& application,
+                      std::optional<Language> language = Language::kCzech);
 
 }  // namespace tarvelin

@@ -16,10 +16,9 @@ HueBrowserWindow::HueBrowserWindow(const HueTable& table, QWidget* parent)
       delegate_(table, this),
       filter_(new QLineEdit(this)),
       list_(new QListView(this)) {
-  setWindowTitle("Odstíny");
   setObjectName("HueBrowser");
   filter_->setObjectName("HueFilter");
-  filter_->setPlaceholderText("Číslo nebo název");
+  RetranslateTexts();
   filter_->setClearButtonEnabled(true);
   list_->setObjectName("HueList");
   list_->setModel(&model_);
@@ -112,6 +111,16 @@ bool HueBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void HueBrowserWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+}
+
+void HueBrowserWindow::RetranslateTexts() {
+  setWindowTitle(tr("Odstíny"));
+  filter_->setPlaceholderText(tr("Číslo nebo název"));
 }
 
 void HueBrowserWindow::closeEvent(QCloseEvent* event) {

@@ -52,8 +52,10 @@ class HueBrowserWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateTexts();
   void FilterChanged();
   void CurrentChanged(const QModelIndex& current);
   void Choose(const QModelIndex& index);

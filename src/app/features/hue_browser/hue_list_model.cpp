@@ -70,7 +70,7 @@ QVariant HueListModel::data(const QModelIndex& index, int role) const {
       return n;
     case Qt::ToolTipRole:
       if (Applicable(n)) return {};
-      return QString("Odstín %1 nelze použít: číslo barvy může být jen %2–%3")
+      return tr("Odstín %1 nelze použít: číslo barvy může být jen %2–%3")
           .arg(n)
           .arg(kMinHueNumber)
           .arg(kMaxHueNumber);

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The window in English: every text of it and of its feature windows and
+// dialogs is a finished translation of the translation file, and no Czech is left.
+#include <QMenuBar>
+
+#include "app/dialogs/hue_sheet_dialog.h"
+#include "app/dialogs/picture_preview_dialog.h"
+#include "app/features/client_feature.h"
+#include "app/features/drop_feature.h"
+#include "app/features/file_watch_feature.h"
+#include "app/features/game_view_feature.h"
+#include "app/features/hue_browser_feature.h"
+#include "app/features/hue_sheet_feature.h"
+#include "app/features/language_feature.h"
+#include "app/features/recent_files_feature.h"
+#include "language_fixture.h"
+#include "support/body_client.h"
+
+namespace tarvelin::testing {
+namespace {
+
+// The texts the program shows in any language: its name, each language's own,
+// and Qt's own in the program's dialogs.
+const QStringList kUntranslated = {"Tarvelin 1.8.0", "Čeština", "English", "OK"};
+
+class EnglishTextsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    for (const TranslationEntry& entry : ReadTranslationFile()) {
+      // A translation's placeholders stand for any text.
+      QStringList parts = entry.translation.split(QRegularExpression("%\\d"));
+      for (QString& part : parts) part = QRegularExpression::escape(part);
+      translations_.emplace_back(QRegularExpression::anchoredPattern(parts.join(".+")));
+      if (entry.translation != entry.source) czech_.insert(entry.source);
+    }
+  }
+
+  // Fails where a text of ours is Czech, or is not a translation of the file.
+  void ExpectEnglish(const std::vector<ShownText>& texts) {
+    for (const ShownText& shown : texts) {
+      if (shown.text.isEmpty() || kUntranslated.contains(shown.text)) continue;
+      // The recent files' entries name the test's files.
+      if (shown.text.contains(QString::fromStdString(dir_.File("")))) continue;
+      ExpectNoCzech(shown);
+      EXPECT_TRUE(std::any_of(translations_.begin(), translations_.end(),
+                              [&](const QRegularExpression& translation) {
+                                return translation.match(shown.text).hasMatch();
+                              }))
+          << shown.where << ": \"" << shown.text << "\" is not in the translation file";
+    }
+  }
+
+  // Fails where a text, ours or Qt's, is Czech.
+  void ExpectNoCzech(const ShownText& shown) {
+    if (kUntranslated.contains(shown.text)) return;
+    EXPECT_FALSE(HasCzechLetter(shown.text) || czech_.contains(shown.text))
+        << shown.where << ": \"" << shown.text << "\" is Czech";
+  }
+
+  std::vector<QRegularExpression> translations_;
+  QSet<QString> czech_;
+};
+
+TEST_F(EnglishTextsTest, TheTranslationFileIsFinished) {
+  const std::vector<TranslationEntry> entries = ReadTranslationFile();
+  ASSERT_FALSE(entries.empty());
+  for (const TranslationEntry& entry : entries) {
+    EXPECT_FALSE(entry.unfinished || entry.translation.isEmpty())
+        << entry.context << ": \"" << entry.source << "\" is not translated";
+    EXPECT_FALSE(HasCzechLetter(entry.translation)) << entry.translation;
+  }
+}
+
+TEST_F(EnglishTextsTest, EveryWidgetMenuTipAndWindowOfTheFeaturesIsEnglish) {
+  TForm1& f = Start();
+  // The features as the program makes them; the window owns those it parents.
+  auto* browser = new HueBrowserFeature(f);
+  new GameViewFeature(f);
+  auto* language = new LanguageFeature(f);
+  auto* sheet = new HueSheetFeature(f);
+  const RecentFilesFeature recent(f);
+  const FileWatchFeature watch(f);
+  new DropFeature(f);
+  auto* client = new ClientFeature(f);
+  Settle();
+  Load(WriteItem("grey.bmp", Filled(4, 4, 0xFF808080)));
+  // An older client: the gargoyles' tips name the gumps it lacks.
+  const std::string folder = dir_.File("client");
+  WriteClientBeforeGargoyles(folder);
+  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+  client->mnChooseClient->trigger();
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors.front();
+
+  language->mnEnglish->trigger();
+  const InEnglish english;  // and Czech again at the end
+  browser->OpenAction()->trigger();
+  Settle();
+  std::vector<ShownText> texts;
+  CollectTexts(&f, texts);
+  CollectTexts(browser->Window(), texts);
+  for (QAction* menu : f.menuBar()->actions()) CollectMenuTexts(menu->menu(), "menu", texts);
+  const HueListModel& hues = browser->Window()->Model();
+  browser->Window()->Filter()->setText("3000");
+  texts.push_back({"unusable hue's tip", hues.data(hues.index(0, 0), Qt::ToolTipRole).toString()});
+  // The dialogs the window and the features fill in.
+  for (const TPictureDialog* dialog : {&f.oPicture, &f.sPicture}) {
+    texts.push_back({"picture dialog", dialog->title});
+    for (const PictureFilter& filter : dialog->filters)
+      texts.push_back({"filter", filter.description});
+  }
+  dialogs_.sheet_answers.push_back(HueSheetQuestion{"1", 0, 0});
+  sheet->Save();
+  ASSERT_FALSE(dialogs_.shown.empty());
+  texts.push_back({"hue sheet file dialog", dialogs_.shown.back().title});
+  texts.push_back({"hue sheet filter", dialogs_.shown.back().filters.front().description});
+  client->mnChooseClient->trigger();
+  texts.push_back({"client folder dialog", dialogs_.folders_shown.back().caption});
+  client->SkinHueClick();
+  texts.push_back({"skin hue dialog", dialogs_.integers_shown.back().caption});
+  texts.push_back({"skin hue dialog", dialogs_.integers_shown.back().label});
+  ExpectEnglish(texts);
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(EnglishTextsTest, TheHueSheetDialogAndEachOfItsProblemsAreEnglish) {
+  const InEnglish english;
+  for (const char* list : {"", "1,,2", "x", "4000", "9-3", "1,1", "1-3,2", "1-2000"}) {
+    HueSheetDialog dialog(HueSheetQuestion{list, 0, 3000}, nullptr);
+    dialog.accept();
+    std::vector<ShownText> texts;
+    CollectTexts(&dialog, texts);
+    EXPECT_FALSE(dialog.Problem()->text().isEmpty()) << list;
+    ExpectEnglish(texts);
+  }
+}
+
+TEST_F(EnglishTextsTest, AWindowWithoutHuesSaysSoInEnglish) {
+  TForm1& f = Start(std::nullopt);
+  auto* client = new ClientFeature(f);
+  Settle();
+  const std::string folder = dir_.File("client");
+  WriteBodyClient(folder);
+  const InEnglish english;
+  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+  client->mnChooseClient->trigger();
+  f.Runner().Run([&] { f.HueNumberChange(); });
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  ExpectEnglish({{"skin hue tip", client->mnSkinHue->toolTip()},
+                 {"no hues message", dialogs_.messages.front()}});
+  EXPECT_FALSE(client->mnSkinHue->toolTip().isEmpty());
+}
+
+TEST_F(EnglishTextsTest, QtsOwnDialogsShowNoCzech) {
+  TForm1& f = Start();
+  const InEnglish english;
+  for (const TPictureDialog* settings : {&f.oPicture, &f.sPicture}) {
+    PicturePreviewDialog dialog(*settings, nullptr);
+    std::vector<ShownText> texts;
+    CollectTexts(&dialog, texts);
+    for (const ShownText& shown : texts) ExpectNoCzech(shown);
+    EXPECT_EQ(dialog.windowTitle(), "Picture name and location :");
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin::testing

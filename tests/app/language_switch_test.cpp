@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The menu "Jazyk": the window's texts switch at once, in place, and the
+// choice is remembered; the window's state and layout stay as they were.
+#include "app/features/language_feature.h"
+
+#include <QMenuBar>
+#include <map>
+
+#include "app/features/feature_menus.h"
+#include "app/features/game_view_feature.h"
+#include "language_fixture.h"
+
+namespace tarvelin::testing {
+namespace {
+
+class LanguageSwitchTest : public WindowTest {
+ protected:
+  void TearDown() override { UseLanguage(Language::kCzech); }
+
+  LanguageFeature& AddFeature() { return *new LanguageFeature(form()); }  // the window owns it
+};
+
+TEST_F(LanguageSwitchTest, TheMenuNamesEachLanguageInItsOwnAndRemembersTheChoice) {
+  TForm1& f = Start();
+  LanguageFeature& feature = AddFeature();
+  EXPECT_EQ(ViewMenu(f)->actions().back(), feature.mnLanguage->menuAction());
+  EXPECT_EQ(feature.mnLanguage->title(), "Jazyk");
+  EXPECT_EQ(feature.mnLanguage->actions(), (QList<QAction*>{feature.mnCzech, feature.mnEnglish}));
+  EXPECT_EQ(feature.mnCzech->text(), "Čeština");
+  EXPECT_EQ(feature.mnEnglish->text(), "English");
+  EXPECT_TRUE(feature.mnCzech->isChecked());
+  EXPECT_FALSE(QSettings().contains("language")) << "a fresh start remembers no language";
+
+  feature.mnEnglish->trigger();
+  EXPECT_EQ(CurrentLanguage(), Language::kEnglish);
+  EXPECT_TRUE(feature.mnEnglish->isChecked());
+  EXPECT_FALSE(feature.mnCzech->isChecked());
+  EXPECT_EQ(f.mnFile->title(), "File");
+  EXPECT_EQ(feature.mnLanguage->title(), "Language");
+  EXPECT_EQ(feature.mnEnglish->text(), "English");
+  EXPECT_EQ(QSettings().value("language").toString(), "en");
+  EXPECT_EQ(RememberedLanguage(), Language::kEnglish);
+
+  feature.mnCzech->trigger();
+  EXPECT_EQ(f.mnFile->title(), "Soubor");
+  EXPECT_EQ(RememberedLanguage(), Language::kCzech);
+}
+
+TEST_F(LanguageSwitchTest, TheCommandLinesLanguageIsUsedWithoutBeingRemembered) {
+  TForm1& f = Start();
+  LanguageFeature& feature = AddFeature();
+  UseLanguage(Language::kEnglish);
+  EXPECT_TRUE(feature.mnEnglish->isChecked());
+  EXPECT_EQ(f.btnLoad->text(), "Load picture");
+  EXPECT_FALSE(QSettings().contains("language"));
+  for (const auto& [setting, remembered] :
+       {std::pair{"en", Language::kEnglish}, std::pair{"cs", Language::kCzech},
+        std::pair{"de", Language::kCzech}, std::pair{"", Language::kCzech}}) {
+    QSettings().setValue("language", setting);
+    EXPECT_EQ(RememberedLanguage(), remembered) << setting;
+  }
+}
+
+// What the window shows and holds, but its texts.
+struct WindowState {
+  int offset_x, offset_y, hue, body, opacity, zoom;
+  bool ticked, game_view;
+  TDrawMode draw_mode, caption;
+  std::vector<TColor32> preview;
+  std::map<QString, QRect> geometry;  // the labels' widths follow their texts
+  bool operator==(const WindowState&) const = default;
+};
+
+WindowState StateOf(TForm1& f, const GameViewFeature& game_view) {
+  QCoreApplication::processEvents();
+  WindowState state{f.Scene().OffsetX(),
+                    f.Scene().OffsetY(),
+                    f.HueNumber->Value(),
+                    f.grpGump->ItemIndex(),
+                    f.TrackBar->value(),
+                    f.ZoomBar->value(),
+                    f.CheckBox->isChecked(),
+                    game_view.mnGameView->isChecked(),
+                    f.Scene().ItemLayer().Bitmap.DrawMode,
+                    f.BlendCaption(),
+                    PixelsOf(f.Image->DisplayedPicture()),
+                    {}};
+  for (QWidget* w : f.centralWidget()->findChildren<QWidget*>()) {
+    const bool label = qobject_cast<QLabel*>(w) != nullptr;
+    state.geometry[w->objectName() + w->metaObject()->className()] =
+        label ? QRect(w->pos(), QSize(0, w->height())) : w->geometry();
+  }
+  return state;
+}
+
+std::vector<ShownText> TextsOf(TForm1& f) {
+  std::vector<ShownText> texts;
+  CollectTexts(&f, texts);
+  return texts;
+}
+
+TEST_F(LanguageSwitchTest, SwitchingBackAndForthKeepsTheWindowsStateLayoutAndTexts) {
+  TForm1& f = Start();
+  const GameViewFeature game_view(f);
+  LanguageFeature& feature = AddFeature();
+  Load(WriteItem("grey.bmp", Filled(6, 6, 0xFF808080)));
+  for (int i = 0; i < 3; ++i) Click(f.UpX->UpButton());
+  Click(f.UpY->UpButton());
+  Click(f.grpGump->Button(2));
+  Click(f.CheckBox);
+  f.HueNumber->SetValue(33);
+  game_view.mnGameView->trigger();
+  MoveMouse(f.Image, {70, 80});
+  Click(f.btnBlend);
+  const WindowState before = StateOf(f, game_view);
+  ASSERT_EQ(before.offset_x, 3);
+  ASSERT_EQ(before.offset_y, -1);
+  ASSERT_EQ(before.caption, TDrawMode::dmTransparent);
+  const std::vector<ShownText> czech = TextsOf(f);
+
+  feature.mnEnglish->trigger();
+  EXPECT_EQ(StateOf(f, game_view), before);
+  EXPECT_EQ(f.btnBlend->text(), "Transparent");
+  EXPECT_EQ(f.Label1->text(), "X: 3");
+  EXPECT_EQ(f.Label4->text(), "Zoom 4x (70, 80)");
+  EXPECT_EQ(f.grpGump->Button(2)->text(), "Elf M");
+  EXPECT_EQ(f.centralWidget()->size(), QSize(471, 432));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+
+  feature.mnCzech->trigger();
+  EXPECT_EQ(StateOf(f, game_view), before);
+  const std::vector<ShownText> again = TextsOf(f);
+  ASSERT_EQ(again.size(), czech.size());
+  for (std::size_t i = 0; i < czech.size(); ++i) {
+    EXPECT_EQ(again[i].text, czech[i].text) << czech[i].where;
+  }
+}
+
+TEST_F(LanguageSwitchTest, EveryCaptionFitsItsControlInBothLanguages) {
+  TForm1& f = Start();
+  for (const Language language : {Language::kCzech, Language::kEnglish}) {
+    UseLanguage(language);
+    for (QWidget* w : f.centralWidget()->findChildren<QWidget*>()) {
+      int needed = 0;
+      if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr) {
+        needed = w->sizeHint().width();
+      } else if (qobject_cast<QGroupBox*>(w) != nullptr) {
+        needed = w->minimumSizeHint().width();
+      } else {
+        continue;
+      }
+      // The arrow buttons and the hue field's buttons show no text.
+      if (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->text().isEmpty())
+        continue;
+      EXPECT_LE(needed, w->width())
+          << LanguageCode(language) << ": " << w->objectName() << " \""
+          << w->property("text").toString() << w->property("title").toString() << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelin::testing
