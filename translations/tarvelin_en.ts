@@ -56,6 +56,163 @@
     </message>
 </context>
 <context>
+    <name>tarvelin::DressFeature</name>
+    <message>
+        <source>Oblékání potřebuje složku klienta: Klient → Vybrat složku klienta…</source>
+        <translation>Dress needs a client folder: Client → Choose client folder…</translation>
+    </message>
+    <message>
+        <source>Oblékání…</source>
+        <translation>Dress…</translation>
+    </message>
+    <message>
+        <source>Oblečení (*.outfit)</source>
+        <translation>Outfits (*.outfit)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Načíst oblečení</source>
+        <translation>Load outfit</translation>
+    </message>
+    <message>
+        <source>Uložit oblečení</source>
+        <translation>Save outfit</translation>
+    </message>
+    <message>
+        <source>oblečení.outfit</source>
+        <translation>outfit.outfit</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::DressWarnings</name>
+    <message>
+        <source>%1 se nekreslí: není to nositelný předmět s vrstvou.</source>
+        <translation>%1 is not drawn: it is not a wearable item with a layer.</translation>
+    </message>
+    <message>
+        <source>%1 se nekreslí: tělo pro něj nemá gump ani jednoho pohlaví.</source>
+        <translation>%1 is not drawn: the body has no gump of either sex for it.</translation>
+    </message>
+    <message>
+        <source>%1: žena dostane mužský gump, ženský neexistuje.</source>
+        <translation>%1: a woman gets the male gump; there is no female one.</translation>
+    </message>
+    <message>
+        <source>%1: muž dostane ženský gump, mužský neexistuje.</source>
+        <translation>%1: a man gets the female gump; there is no male one.</translation>
+    </message>
+    <message>
+        <source>Můj předmět na vrstvě %1 zakrývá %2: ve hře nebude vidět.</source>
+        <translation>My item on layer %1 is covered by %2: it will not show in the game.</translation>
+    </message>
+    <message>
+        <source>Můj předmět má nahoře či vlevo průhledné okraje a je posunutý: hra ho umístí jen podle okrajů, soubor sám se tedy ve hře vykreslí jinde (export posun do okrajů vloží).</source>
+        <translation>My item has transparent margins at the top or left and is moved: the game places it by its margins alone, so the file by itself is drawn elsewhere in the game (the export puts the offset into the margins).</translation>
+    </message>
+    <message>
+        <source>%1: barva není v souboru barev, kreslí se bez ní.</source>
+        <translation>%1: the hue is not in the hue file; drawn without it.</translation>
+    </message>
+    <message>
+        <source>Některé řádky souborů .def klienta nejdou přečíst a byly vynechány.</source>
+        <translation>Some lines of the client&apos;s .def files cannot be read and were left out.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>jiná vrstva</source>
+        <translation>another layer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::DressWindow</name>
+    <message>
+        <source>Oblékání</source>
+        <translation>Dress</translation>
+    </message>
+    <message>
+        <source>Obléknout</source>
+        <translation>Dressed</translation>
+    </message>
+    <message>
+        <source>Ukázat v náhledu panáčka oblečeného do předmětů klienta</source>
+        <translation>Show the paperdoll in the preview dressed in the client&apos;s items</translation>
+    </message>
+    <message>
+        <source>Vrstvy jsou seřazené, jak je kreslí hra, odspodu: plášť nejníž, vlasy, náhrdelník a pás přes róbu; róba skrývá trup a rukávy, nohavice boty a kalhoty; u některých rukávů je trup pod nimi. (Jiné nástroje kreslí vlasy a pás pod róbu a nic neskrývají.)</source>
+        <translation>The layers are in the order the game draws them, bottom first: cloak lowest; hair, necklace and waist over the robe; the robe hides torso and arms, legs hide shoes and pants; some arms have the torso under them. (Other tools draw hair and waist under the robe and hide nothing.)</translation>
+    </message>
+    <message>
+        <source>Můj předmět</source>
+        <translation>My item</translation>
+    </message>
+    <message>
+        <source>jako dlaždice</source>
+        <translation>as tile</translation>
+    </message>
+    <message>
+        <source>na vrstvě</source>
+        <translation>on layer</translation>
+    </message>
+    <message>
+        <source>číslo dlaždice</source>
+        <translation>tile id</translation>
+    </message>
+    <message>
+        <source>Vrstva</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Předmět</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Svléknout</source>
+        <translation>Undress</translation>
+    </message>
+    <message>
+        <source>Uložit oblečení…</source>
+        <translation>Save outfit…</translation>
+    </message>
+    <message>
+        <source>Načíst oblečení…</source>
+        <translation>Load outfit…</translation>
+    </message>
+    <message>
+        <source>Sundat všechny předměty klienta</source>
+        <translation>Take off all the client&apos;s items</translation>
+    </message>
+    <message>
+        <source>Uložit oblečení do souboru (řádek „vrstva dlaždice barva“)</source>
+        <translation>Save the outfit to a file (lines “layer tile hue”)</translation>
+    </message>
+    <message>
+        <source>Načíst oblečení ze souboru</source>
+        <translation>Load an outfit from a file</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Dlaždice, za kterou můj předmět stojí: jeho vrstva se vezme z ní (jinak róba 22)</source>
+        <translation>The tile my item stands for: its layer is taken from it (else robe 22)</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo nositelné dlaždice klienta</source>
+        <translation>“%1” is not the tile id of a wearable of the client</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::FileWatchFeature</name>
     <message>
         <source>Sledovat změny souboru</source>
@@ -188,6 +345,109 @@
     </message>
 </context>
 <context>
+    <name>tarvelin::LayerNames</name>
+    <message>
+        <source>jednoruční zbraň</source>
+        <translation>one-handed</translation>
+    </message>
+    <message>
+        <source>obouruční zbraň</source>
+        <translation>two-handed</translation>
+    </message>
+    <message>
+        <source>boty</source>
+        <translation>shoes</translation>
+    </message>
+    <message>
+        <source>kalhoty</source>
+        <translation>pants</translation>
+    </message>
+    <message>
+        <source>košile</source>
+        <translation>shirt</translation>
+    </message>
+    <message>
+        <source>helma</source>
+        <translation>helmet</translation>
+    </message>
+    <message>
+        <source>rukavice</source>
+        <translation>gloves</translation>
+    </message>
+    <message>
+        <source>prsten</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>talisman</source>
+        <translation>talisman</translation>
+    </message>
+    <message>
+        <source>náhrdelník</source>
+        <translation>necklace</translation>
+    </message>
+    <message>
+        <source>vlasy</source>
+        <translation>hair</translation>
+    </message>
+    <message>
+        <source>pás</source>
+        <translation>waist</translation>
+    </message>
+    <message>
+        <source>trup</source>
+        <translation>torso</translation>
+    </message>
+    <message>
+        <source>náramek</source>
+        <translation>bracelet</translation>
+    </message>
+    <message>
+        <source>obličej</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>vousy</source>
+        <translation>beard</translation>
+    </message>
+    <message>
+        <source>tunika</source>
+        <translation>tunic</translation>
+    </message>
+    <message>
+        <source>náušnice</source>
+        <translation>earrings</translation>
+    </message>
+    <message>
+        <source>rukávy</source>
+        <translation>arms</translation>
+    </message>
+    <message>
+        <source>plášť</source>
+        <translation>cloak</translation>
+    </message>
+    <message>
+        <source>batoh</source>
+        <translation>backpack</translation>
+    </message>
+    <message>
+        <source>róba</source>
+        <translation>robe</translation>
+    </message>
+    <message>
+        <source>sukně</source>
+        <translation>skirt</translation>
+    </message>
+    <message>
+        <source>nohavice</source>
+        <translation>legs</translation>
+    </message>
+    <message>
+        <source>vrstva %1</source>
+        <translation>layer %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::RecentFilesFeature</name>
     <message>
         <source>Nedávné soubory</source>
@@ -311,6 +571,37 @@
     <message>
         <source>Nepodařilo se nahrát hues</source>
         <translation>Could not load the hues</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::WornRow</name>
+    <message>
+        <source>Předmět klienta na této vrstvě: vyberte nebo pište jméno či číslo dlaždice</source>
+        <translation>The client&apos;s item on this layer: choose one, or type a name or tile id</translation>
+    </message>
+    <message>
+        <source>Číslo barvy předmětu (0 = žádná)</source>
+        <translation>The item&apos;s hue number (0 = none)</translation>
+    </message>
+    <message>
+        <source>částečně</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>Obarvit jen šedé pixely, jako hra u předmětů s příznakem částečné barvy</source>
+        <translation>Hue only the grey pixels, as the game does for items flagged partial hue</translation>
+    </message>
+    <message>
+        <source>zobrazit</source>
+        <translation>show</translation>
+    </message>
+    <message>
+        <source>Ukázat předmět na panáčkovi</source>
+        <translation>Show the item on the paperdoll</translation>
+    </message>
+    <message>
+        <source>Tuto vrstvu má můj předmět</source>
+        <translation>My item takes this layer</translation>
     </message>
 </context>
 </TS>

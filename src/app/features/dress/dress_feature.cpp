@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <string>
+#include <utility>
 
 #include "app/features/feature_menus.h"
 #include "base/error.h"
@@ -20,14 +21,8 @@ constexpr const char* kHiddenKey = "dress/hiddenLayers";
 constexpr const char* kItemLayerKey = "dress/itemLayer";
 constexpr const char* kItemTileKey = "dress/itemTile";
 
-const char* const kNeedsClient =
-    "Oblékání potřebuje složku klienta: Klient → Vybrat složku klienta…";
-
 std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
 QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
-
-const QList<PictureFilter> kOutfitFilters = {{"Oblečení (*.outfit)", "*.outfit"},
-                                             {"Všechny soubory (*)", "*"}};
 
 }  // namespace
 
@@ -37,17 +32,13 @@ DressFeature::DressFeature(TForm1& form, ClientFeature& client)
   // The item's tooltip says why it is disabled.
   menu->setToolTipsVisible(true);
   menu->addSeparator();
-  mnDress = menu->addAction("Oblékání…");
+  mnDress = menu->addAction(QString());
   mnDress->setObjectName("mnDress");
   mnDress->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   menu_item_ = mnDress;
-  EnableMenuItem();
-  open_dialog_.title = "Načíst oblečení";
-  open_dialog_.filters = kOutfitFilters;
   save_dialog_.kind = PictureDialogKind::kSave;
-  save_dialog_.title = "Uložit oblečení";
-  save_dialog_.filters = kOutfitFilters;
-  save_dialog_.file_name = "oblečení.outfit";
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &DressFeature::RetranslateTexts);
 
   connect(mnDress, &QAction::triggered, this, Running(&DressFeature::DressClick));
   connect(&client_, &ClientFeature::BodiesShown, this, Running(&DressFeature::FollowClient));
@@ -64,6 +55,28 @@ DressFeature::~DressFeature() {
   if (plain_compose_ && preview_) preview_->SetCompose(std::move(plain_compose_));
   delete window_;
   delete menu_item_;
+}
+
+QString DressFeature::NeedsClient() {
+  return tr("Oblékání potřebuje složku klienta: Klient → Vybrat složku klienta…");
+}
+
+void DressFeature::RetranslateTexts() {
+  mnDress->setText(tr("Oblékání…"));
+  EnableMenuItem();
+  const QList<PictureFilter> filters = {{tr("Oblečení (*.outfit)"), "*.outfit"},
+                                        {tr("Všechny soubory (*)"), "*"}};
+  open_dialog_.title = tr("Načíst oblečení");
+  open_dialog_.filters = filters;
+  save_dialog_.title = tr("Uložit oblečení");
+  save_dialog_.filters = filters;
+  // A name the user chose stays; the offered one is in the language in use.
+  const QString offered = std::exchange(offered_file_name_, tr("oblečení.outfit"));
+  if (save_dialog_.file_name.isEmpty() || save_dialog_.file_name == offered) {
+    save_dialog_.file_name = offered_file_name_;
+  }
+  if (window_ && !wardrobe_) window_->setToolTip(NeedsClient());
+  UpdateWarnings();
 }
 
 void DressFeature::DressClick() {
@@ -101,7 +114,7 @@ void DressFeature::FollowClient() {
 void DressFeature::EnableMenuItem() {
   const bool client = client_.Client() != nullptr;
   mnDress->setEnabled(client);
-  mnDress->setToolTip(client ? QString() : QString::fromUtf8(kNeedsClient));
+  mnDress->setToolTip(client ? QString() : NeedsClient());
 }
 
 void DressFeature::ReadWardrobe() {
@@ -118,7 +131,7 @@ void DressFeature::ForgetWardrobe() {
   wearables_.reset();
   wardrobe_.reset();
   if (window_) {
-    window_->SetWearables(nullptr, QString::fromUtf8(kNeedsClient));
+    window_->SetWearables(nullptr, NeedsClient());
     window_->ShowWarnings({});
   }
 }
@@ -198,7 +211,7 @@ void DressFeature::UpdateWarnings() {
           ItemMarginsWarning(scene.ItemLayer().Bitmap, scene.OffsetX(), scene.OffsetY())) {
     warnings.push_back(*margins);
   }
-  window_->ShowWarnings(CzechWarnings(warnings, wardrobe_->Tiles(), outfit_));
+  window_->ShowWarnings(ShownWarnings(warnings, wardrobe_->Tiles(), outfit_));
 }
 
 void DressFeature::SaveOutfitClick() {

@@ -44,6 +44,9 @@ class DressFeature : public QObject {
   void LoadOutfitClick();
 
  private:
+  // Why the menu item and the window are off without a client folder.
+  static QString NeedsClient();
+  void RetranslateTexts();
   // A slot that runs handler as the window runs its handlers, so that its
   // errors reach the error box.
   template <typename Handler>
@@ -89,6 +92,7 @@ class DressFeature : public QObject {
   std::function<void(TBitmap32&)> plain_compose_;
   TPictureDialog open_dialog_;
   TPictureDialog save_dialog_;
+  QString offered_file_name_;  // the save dialog's name until the user picks one
 };
 
 }  // namespace tarvelin

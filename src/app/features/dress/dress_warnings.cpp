@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/dress/dress_warnings.h"
 
-#include "app/features/dress/czech_layer_names.h"
+#include <QCoreApplication>
+
+#include "app/features/dress/layer_names.h"
 #include "outfit/gump_choice.h"
 #include "outfit/worn_layer.h"
 
@@ -11,60 +13,70 @@ namespace {
 
 using Kind = OutfitWarning::Kind;
 
-// "0x1F03 „robe“", or the tile id alone when tiledata.mul has no record of it.
-QString ItemName(int tile, const TileData& tiles, TileRecord& record, bool& has_record) {
-  const QString id = QString::fromStdString(TileIdText(tile));
-  has_record = tile < tiles.ItemCount();
-  if (!has_record) return id;
-  record = tiles.Item(tile);
-  return record.name.empty() ? id : id + " „" + QString::fromStdString(record.name) + "“";
-}
+// The warnings' texts, translated in a context of their own.
+class WarningTexts {
+  Q_DECLARE_TR_FUNCTIONS(tarvelin::DressWarnings)
 
-// The worn layer that covers layer, as the game hides it.
-QString CoveringLayer(const TileData& tiles, const Outfit& outfit) {
-  for (const WornItem& item : outfit.worn) {
-    if (item.tile >= tiles.ItemCount()) continue;
-    const int cover = tiles.Item(item.tile).layer;
-    if (LayerCovers(cover, outfit.item_layer)) return CzechLayerName(cover);
+ public:
+  static QString Of(const OutfitWarning& warning, const TileData& tiles, const Outfit& outfit) {
+    TileRecord record;
+    bool has_record = false;
+    const QString item = ItemName(warning.tile, tiles, record, has_record);
+    switch (warning.kind) {
+      case Kind::kNotDrawn:
+        if (!has_record || !record.Wearable() || !IsWornLayer(record.layer)) {
+          return tr("%1 se nekreslí: není to nositelný předmět s vrstvou.").arg(item);
+        }
+        return tr("%1 se nekreslí: tělo pro něj nemá gump ani jednoho pohlaví.").arg(item);
+      case Kind::kOtherSex:
+        return IsWomanBody(outfit.body)
+                   ? tr("%1: žena dostane mužský gump, ženský neexistuje.").arg(item)
+                   : tr("%1: muž dostane ženský gump, mužský neexistuje.").arg(item);
+      case Kind::kItemHidden:
+        return tr("Můj předmět na vrstvě %1 zakrývá %2: ve hře nebude vidět.")
+            .arg(LayerCaption(outfit.item_layer), CoveringLayer(tiles, outfit));
+      case Kind::kItemMargins:
+        return tr(
+            "Můj předmět má nahoře či vlevo průhledné okraje a je posunutý: hra ho umístí "
+            "jen podle okrajů, soubor sám se tedy ve hře vykreslí jinde (export posun do "
+            "okrajů vloží).");
+      case Kind::kHue:
+        return tr("%1: barva není v souboru barev, kreslí se bez ní.").arg(item);
+      case Kind::kClientFile:
+        return tr("Některé řádky souborů .def klienta nejdou přečíst a byly vynechány.");
+    }
+    return QString::fromStdString(warning.text);
   }
-  return "jiná vrstva";
-}
 
-QString CzechText(const OutfitWarning& warning, const TileData& tiles, const Outfit& outfit) {
-  TileRecord record;
-  bool has_record = false;
-  const QString item = ItemName(warning.tile, tiles, record, has_record);
-  switch (warning.kind) {
-    case Kind::kNotDrawn:
-      if (!has_record || !record.Wearable() || !IsWornLayer(record.layer)) {
-        return item + " se nekreslí: není to nositelný předmět s vrstvou.";
-      }
-      return item + " se nekreslí: tělo pro něj nemá gump ani jednoho pohlaví.";
-    case Kind::kOtherSex:
-      return IsWomanBody(outfit.body) ? item + ": žena dostane mužský gump, ženský neexistuje."
-                                      : item + ": muž dostane ženský gump, mužský neexistuje.";
-    case Kind::kItemHidden:
-      return QString("Můj předmět na vrstvě %1 zakrývá %2: ve hře nebude vidět.")
-          .arg(LayerCaption(outfit.item_layer), CoveringLayer(tiles, outfit));
-    case Kind::kItemMargins:
-      return "Můj předmět má nahoře či vlevo průhledné okraje a je posunutý: hra ho umístí jen "
-             "podle okrajů, soubor sám se tedy ve hře vykreslí jinde (export posun do okrajů "
-             "vloží).";
-    case Kind::kHue:
-      return item + ": barva není v souboru barev, kreslí se bez ní.";
-    case Kind::kClientFile:
-      return "Některé řádky souborů .def klienta nejdou přečíst a byly vynechány.";
+ private:
+  // "0x1F03 „robe“", or the tile id alone when tiledata.mul has no record of it.
+  static QString ItemName(int tile, const TileData& tiles, TileRecord& record, bool& has_record) {
+    const QString id = QString::fromStdString(TileIdText(tile));
+    has_record = tile < tiles.ItemCount();
+    if (!has_record) return id;
+    record = tiles.Item(tile);
+    return record.name.empty() ? id : tr("%1 „%2“").arg(id, QString::fromStdString(record.name));
   }
-  return QString::fromStdString(warning.text);
-}
+
+  // The worn layer that covers the artist's item's, as the game hides it.
+  static QString CoveringLayer(const TileData& tiles, const Outfit& outfit) {
+    for (const WornItem& item : outfit.worn) {
+      if (item.tile >= tiles.ItemCount()) continue;
+      const int cover = tiles.Item(item.tile).layer;
+      if (LayerCovers(cover, outfit.item_layer)) return ShownLayerName(cover);
+    }
+    return tr("jiná vrstva");
+  }
+};
 
 }  // namespace
 
-std::vector<DressWarning> CzechWarnings(const std::vector<OutfitWarning>& warnings,
+std::vector<DressWarning> ShownWarnings(const std::vector<OutfitWarning>& warnings,
                                         const TileData& tiles, const Outfit& outfit) {
   std::vector<DressWarning> shown;
   for (const OutfitWarning& warning : warnings) {
-    shown.push_back({CzechText(warning, tiles, outfit), QString::fromStdString(warning.text)});
+    shown.push_back(
+        {WarningTexts::Of(warning, tiles, outfit), QString::fromStdString(warning.text)});
   }
   return shown;
 }

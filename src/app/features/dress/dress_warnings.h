@@ -10,17 +10,17 @@
 
 namespace tarvelin {
 
-// A warning as the window "Oblékání" lists it: Czech text, and the core's
-// English text with its details.
+// A warning as the window "Oblékání" lists it: text in the window's language,
+// and the core's English text with its details.
 struct DressWarning {
   QString text;
   QString detail;
 };
 
-// The warnings of a dressed paperdoll in Czech: each by its kind, naming the
-// worn item from tiles; the covering layer of the artist's item from the
-// outfit's worn items.
-std::vector<DressWarning> CzechWarnings(const std::vector<OutfitWarning>& warnings,
+// The warnings of a dressed paperdoll in the window's language: each by its
+// kind, naming the worn item from tiles; the covering layer of the artist's
+// item from the outfit's worn items.
+std::vector<DressWarning> ShownWarnings(const std::vector<OutfitWarning>& warnings,
                                         const TileData& tiles, const Outfit& outfit);
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/dress/dress_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,20 +9,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/features/dress/czech_layer_names.h"
+#include "app/features/dress/layer_names.h"
 #include "outfit/worn_layer.h"
 
 namespace tarvelin {
 
 namespace {
 
-const char* const kOrderNote =
-    "Vrstvy jsou seřazené, jak je kreslí hra, odspodu: plášť nejníž, vlasy, náhrdelník a pás "
-    "přes róbu; róba skrývá trup a rukávy, nohavice boty a kalhoty; u některých rukávů je trup "
-    "pod nimi. (Jiné nástroje kreslí vlasy a pás pod róbu a nic neskrývají.)";
-
-QLabel* Heading(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Heading(QWidget* parent) {
+  auto* label = new QLabel(parent);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -32,65 +28,60 @@ QLabel* Heading(const char* text, QWidget* parent) {
 
 DressWindow::DressWindow(const HueTable& hues, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      cbDress(new QCheckBox("Obléknout", this)),
+      cbDress(new QCheckBox(this)),
       cbItemLayer(new QComboBox(this)),
       edItemTile(new QLineEdit(this)),
-      btnClear(new QPushButton("Svléknout", this)),
-      btnSaveOutfit(new QPushButton("Uložit oblečení…", this)),
-      btnLoadOutfit(new QPushButton("Načíst oblečení…", this)),
-      lstWarnings(new QListWidget(this)) {
-  setWindowTitle("Oblékání");
+      btnClear(new QPushButton(this)),
+      btnSaveOutfit(new QPushButton(this)),
+      btnLoadOutfit(new QPushButton(this)),
+      lstWarnings(new QListWidget(this)),
+      order_note_(new QLabel(this)),
+      item_heading_(Heading(this)),
+      as_tile_(new QLabel(this)),
+      on_layer_(new QLabel(this)),
+      warnings_heading_(Heading(this)),
+      rows_widget_(new QWidget),
+      scroll_(new QScrollArea(this)) {
   setObjectName("DressWindow");
-  cbDress->setToolTip("Ukázat v náhledu panáčka oblečeného do předmětů klienta");
-  auto* note = new QLabel(QString::fromUtf8(kOrderNote), this);
-  note->setWordWrap(true);
+  order_note_->setWordWrap(true);
 
-  for (int layer = kFirstLayer; layer <= kLastLayer; ++layer) {
-    cbItemLayer->addItem(LayerCaption(layer), layer);
-  }
-  edItemTile->setPlaceholderText("číslo dlaždice");
-  edItemTile->setToolTip(
-      "Dlaždice, za kterou můj předmět stojí: jeho vrstva se vezme z ní (jinak róba 22)");
+  for (int layer = kFirstLayer; layer <= kLastLayer; ++layer)
+    cbItemLayer->addItem(QString(), layer);
   auto* item_row = new QHBoxLayout;
-  item_row->addWidget(Heading("Můj předmět", this));
-  item_row->addWidget(new QLabel("jako dlaždice", this));
+  item_row->addWidget(item_heading_);
+  item_row->addWidget(as_tile_);
   item_row->addWidget(edItemTile);
-  item_row->addWidget(new QLabel("na vrstvě", this));
+  item_row->addWidget(on_layer_);
   item_row->addWidget(cbItemLayer, 1);
 
-  auto* rows = new QWidget;
-  auto* grid = new QGridLayout(rows);
-  int column = 0;
-  for (const char* heading : {"Vrstva", "Předmět", "Barva", "", "", ""}) {
-    grid->addWidget(Heading(heading, rows), 0, column++);
+  auto* grid = new QGridLayout(rows_widget_);
+  for (int column = 0; column < kColumns; ++column) {
+    column_headings_[column] = Heading(rows_widget_);
+    grid->addWidget(column_headings_[column], 0, column);
   }
   int row = 1;
   for (const int layer : DrawOrder(false)) {
     order_.push_back(layer);
-    rows_[layer] = new WornRow(layer, hues, *grid, row++, rows);
+    rows_[layer] = new WornRow(layer, hues, *grid, row++, rows_widget_);
     connect(rows_[layer], &WornRow::Changed, this, &DressWindow::OutfitChanged);
   }
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(rows);
-  scroll->setMinimumWidth(rows->sizeHint().width() + 24);
+  scroll_->setWidget(rows_widget_);
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {btnClear, btnSaveOutfit, btnLoadOutfit}) buttons->addWidget(button);
   buttons->addStretch();
-  btnClear->setToolTip("Sundat všechny předměty klienta");
-  btnSaveOutfit->setToolTip("Uložit oblečení do souboru (řádek „vrstva dlaždice barva“)");
-  btnLoadOutfit->setToolTip("Načíst oblečení ze souboru");
   lstWarnings->setMaximumHeight(96);
   lstWarnings->setWordWrap(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(cbDress);
-  layout->addWidget(note);
+  layout->addWidget(order_note_);
   layout->addLayout(item_row);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(scroll_, 1);
   layout->addLayout(buttons);
-  layout->addWidget(Heading("Upozornění", this));
+  layout->addWidget(warnings_heading_);
   layout->addWidget(lstWarnings);
+  RetranslateTexts();
   SetItemLayer(kLayerRobe);
 
   connect(btnClear, &QPushButton::clicked, this, [this] {
@@ -102,6 +93,51 @@ DressWindow::DressWindow(const HueTable& hues, QWidget* parent)
     FollowItemLayer();
     emit OutfitChanged();
   });
+}
+
+void DressWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+}
+
+void DressWindow::RetranslateTexts() {
+  setWindowTitle(tr("Oblékání"));
+  cbDress->setText(tr("Obléknout"));
+  cbDress->setToolTip(tr("Ukázat v náhledu panáčka oblečeného do předmětů klienta"));
+  order_note_->setText(
+      tr("Vrstvy jsou seřazené, jak je kreslí hra, odspodu: plášť nejníž, vlasy, náhrdelník a "
+         "pás přes róbu; róba skrývá trup a rukávy, nohavice boty a kalhoty; u některých rukávů "
+         "je trup pod nimi. (Jiné nástroje kreslí vlasy a pás pod róbu a nic neskrývají.)"));
+  item_heading_->setText(tr("Můj předmět"));
+  as_tile_->setText(tr("jako dlaždice"));
+  on_layer_->setText(tr("na vrstvě"));
+  edItemTile->setPlaceholderText(tr("číslo dlaždice"));
+  ShowItemTileTip();
+  for (int i = 0; i < cbItemLayer->count(); ++i) {
+    cbItemLayer->setItemText(i, LayerCaption(cbItemLayer->itemData(i).toInt()));
+  }
+  column_headings_[0]->setText(tr("Vrstva"));
+  column_headings_[1]->setText(tr("Předmět"));
+  column_headings_[2]->setText(tr("Barva"));
+  for (const auto& [layer, row] : rows_) row->RetranslateTexts();
+  btnClear->setText(tr("Svléknout"));
+  btnSaveOutfit->setText(tr("Uložit oblečení…"));
+  btnLoadOutfit->setText(tr("Načíst oblečení…"));
+  btnClear->setToolTip(tr("Sundat všechny předměty klienta"));
+  btnSaveOutfit->setToolTip(tr("Uložit oblečení do souboru (řádek „vrstva dlaždice barva“)"));
+  btnLoadOutfit->setToolTip(tr("Načíst oblečení ze souboru"));
+  warnings_heading_->setText(tr("Upozornění"));
+  // The rows are as wide as their texts: the window shows them whole, without
+  // a sideways scroll bar.
+  rows_widget_->adjustSize();
+  scroll_->setMinimumWidth(rows_widget_->sizeHint().width() + 24);
+}
+
+void DressWindow::ShowItemTileTip() {
+  edItemTile->setToolTip(
+      rejected_tile_text_.isEmpty()
+          ? tr("Dlaždice, za kterou můj předmět stojí: jeho vrstva se vezme z ní (jinak róba 22)")
+          : tr("„%1“ není číslo nositelné dlaždice klienta").arg(rejected_tile_text_));
 }
 
 void DressWindow::SetWearables(const WearableList* wearables, const QString& unavailable) {
@@ -174,8 +210,8 @@ void DressWindow::TakeItemTile() {
   const int layer_before = ItemLayer();
   SetItemTile(typed);
   const bool understood = text.isEmpty() || item_tile_.has_value();
-  edItemTile->setToolTip(
-      understood ? QString() : QString("„%1“ není číslo nositelné dlaždice klienta").arg(text));
+  rejected_tile_text_ = understood ? QString() : text;
+  ShowItemTileTip();
   if (!understood) edItemTile->setText(text);
   if (item_tile_ != before || ItemLayer() != layer_before) emit OutfitChanged();
 }

@@ -3,10 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -70,14 +73,32 @@ class DressWindow : public QWidget {
   // The user changed a row, the item's layer or its tile.
   void OutfitChanged();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The grid's columns: layer, item, hue, strip, partial hue, shown.
+  static constexpr int kColumns = 6;
+
+  void RetranslateTexts();
+  // The item tile field's tip: what it is for, or why its text was not taken.
+  void ShowItemTileTip();
   void TakeItemTile();
   void FollowItemLayer();
 
+  QLabel* order_note_;
+  QLabel* item_heading_;  // "Můj předmět"
+  QLabel* as_tile_;
+  QLabel* on_layer_;
+  QLabel* warnings_heading_;
+  std::array<QLabel*, kColumns> column_headings_{};
+  QWidget* rows_widget_;
+  QScrollArea* scroll_;
   std::map<int, WornRow*> rows_;
   std::vector<int> order_;  // the layers in the rows' order
   const WearableList* wearables_ = nullptr;
   std::optional<int> item_tile_;
+  QString rejected_tile_text_;  // the tile field's text last not understood
 };
 
 }  // namespace tarvelin

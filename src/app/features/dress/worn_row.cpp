@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/bitmap_image.h"
-#include "app/features/dress/czech_layer_names.h"
+#include "app/features/dress/layer_names.h"
 #include "image/hue_strip.h"
 #include "outfit/outfit_file.h"
 
@@ -23,16 +23,15 @@ WornRow::WornRow(int layer, const HueTable& hues, QGridLayout& grid, int row, QW
     : QObject(parent),
       layer_(layer),
       hues_(hues),
-      caption_(new QLabel(LayerCaption(layer), parent)),
+      caption_(new QLabel(parent)),
       item_(new QComboBox(parent)),
       hue_(new QSpinBox(parent)),
       strip_(new QLabel(parent)),
-      partial_(new QCheckBox("částečně", parent)),
-      shown_(new QCheckBox("zobrazit", parent)) {
+      partial_(new QCheckBox(parent)),
+      shown_(new QCheckBox(parent)) {
   item_->setEditable(true);
   item_->setInsertPolicy(QComboBox::NoInsert);
   item_->setMinimumContentsLength(22);
-  item_->setToolTip("Předmět klienta na této vrstvě: vyberte nebo pište jméno či číslo dlaždice");
   // Typing finds an entry by any part of its label: a name or a tile id.
   auto* completer = new QCompleter(item_->model(), item_);
   completer->setFilterMode(Qt::MatchContains);
@@ -40,11 +39,9 @@ WornRow::WornRow(int layer, const HueTable& hues, QGridLayout& grid, int row, QW
   completer->setCompletionMode(QCompleter::PopupCompletion);
   item_->setCompleter(completer);
   hue_->setRange(0, kMaxHueNumber);
-  hue_->setToolTip("Číslo barvy předmětu (0 = žádná)");
   strip_->setFixedSize(kHueStripWidth, kHueStripHeight);
-  partial_->setToolTip("Obarvit jen šedé pixely, jako hra u předmětů s příznakem částečné barvy");
   shown_->setChecked(true);
-  shown_->setToolTip("Ukázat předmět na panáčkovi");
+  RetranslateTexts();
   SetWearables({});
   UpdateStrip();
 
@@ -67,6 +64,19 @@ WornRow::WornRow(int layer, const HueTable& hues, QGridLayout& grid, int row, QW
       if (!setting_) emit Changed();
     });
   }
+}
+
+void WornRow::RetranslateTexts() {
+  caption_->setText(LayerCaption(layer_));
+  ShowCaptionTip();
+  item_->setToolTip(
+      tr("Předmět klienta na této vrstvě: vyberte nebo pište jméno či číslo dlaždice"));
+  hue_->setToolTip(tr("Číslo barvy předmětu (0 = žádná)"));
+  partial_->setText(tr("částečně"));
+  partial_->setToolTip(
+      tr("Obarvit jen šedé pixely, jako hra u předmětů s příznakem částečné barvy"));
+  shown_->setText(tr("zobrazit"));
+  shown_->setToolTip(tr("Ukázat předmět na panáčkovi"));
 }
 
 void WornRow::SetWearables(const std::vector<Wearable>& wearables) {
@@ -104,7 +114,12 @@ void WornRow::SetTakenByItem(bool taken) {
                           static_cast<QWidget*>(partial_), static_cast<QWidget*>(shown_)}) {
     widget->setEnabled(!taken);
   }
-  caption_->setToolTip(taken ? "Tuto vrstvu má můj předmět" : QString());
+  taken_ = taken;
+  ShowCaptionTip();
+}
+
+void WornRow::ShowCaptionTip() {
+  caption_->setToolTip(taken_ ? tr("Tuto vrstvu má můj předmět") : QString());
 }
 
 void WornRow::UpdateStrip() {

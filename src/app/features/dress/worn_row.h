@@ -45,6 +45,8 @@ class WornRow : public QObject {
   void SetTakenByItem(bool taken);
   // Draws the strip again, after the hue table changed.
   void UpdateStrip();
+  // Sets the row's texts in the window's language.
+  void RetranslateTexts();
 
   QComboBox* ItemBox() const { return item_; }
   QSpinBox* HueBox() const { return hue_; }
@@ -64,6 +66,7 @@ class WornRow : public QObject {
   // Wears tile, an entry's data.
   void TakeTile(int tile);
   void ShowTile();
+  void ShowCaptionTip();
 
   int layer_;
   const HueTable& hues_;
@@ -74,6 +77,7 @@ class WornRow : public QObject {
   QCheckBox* partial_;
   QCheckBox* shown_;
   std::optional<int> tile_;
+  bool taken_ = false;    // the layer is the artist's item's
   bool setting_ = false;  // the row is being set by the program
 };
 
