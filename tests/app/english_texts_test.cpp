@@ -6,7 +6,9 @@
 #include "app/dialogs/hue_sheet_dialog.h"
 #include "app/dialogs/picture_preview_dialog.h"
 #include "app/features/client_feature.h"
+#include "app/features/dress/dress_feature.h"
 #include "app/features/drop_feature.h"
+#include "app/features/feature_menus.h"
 #include "app/features/file_watch_feature.h"
 #include "app/features/game_view_feature.h"
 #include "app/features/hue_browser_feature.h"
@@ -15,6 +17,7 @@
 #include "app/features/recent_files_feature.h"
 #include "language_fixture.h"
 #include "support/body_client.h"
+#include "support/probe_wardrobe.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -120,6 +123,75 @@ TEST_F(EnglishTextsTest, EveryWidgetMenuTipAndWindowOfTheFeaturesIsEnglish) {
   texts.push_back({"skin hue dialog", dialogs_.integers_shown.back().label});
   ExpectEnglish(texts);
   EXPECT_TRUE(dialogs_.errors.empty());
+}
+
+TEST_F(EnglishTextsTest, TheDressWindowItsRowsWarningsAndDialogsAreEnglish) {
+  TForm1& f = Start();
+  auto* client = new ClientFeature(f);  // the window owns both
+  auto* dress = new DressFeature(f, *client);
+  Settle();
+  const InEnglish english;
+  ExpectEnglish({{"dress menu item", dress->mnDress->text()},
+                 {"dress menu item tip without a client", dress->mnDress->toolTip()}});
+  const std::string folder = dir_.File("client");
+  WriteWardrobeClient(folder, ProbeWardrobe());
+  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+  client->mnChooseClient->trigger();
+  Click(f.grpGump->Button(1));  // a woman: the probes have men's gumps only
+  Load(WriteItem("grey.bmp", Filled(4, 4, 0xFF808080)));
+  f.Edit1->setText("2");  // moved, without margins
+  dress->mnDress->trigger();
+  DressWindow& window = *dress->Window();
+  // Every kind of warning the probe client gives, and a tile id not understood.
+  const auto wear = [&](int layer, const QString& text) {
+    window.Row(layer).ItemBox()->setEditText(text);
+    emit window.Row(layer).ItemBox()->lineEdit()->editingFinished();
+  };
+  wear(5, "probe 5");
+  wear(4, "600");
+  window.cbItemLayer->setCurrentIndex(window.cbItemLayer->findData(kLayerTorso));
+  emit window.cbItemLayer->activated(window.cbItemLayer->currentIndex());
+  wear(22, "probe 22");
+  window.edItemTile->setText("0x7777");
+  emit window.edItemTile->editingFinished();
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors.front();
+  ASSERT_EQ(window.lstWarnings->count(), 5);
+  EXPECT_EQ(window.lstWarnings
+                ->findItems("0x0005 “probe 5”: a woman gets the male gump; there is no female one.",
+                            Qt::MatchExactly)
+                .size(),
+            1);
+
+  std::vector<ShownText> texts;
+  CollectTexts(&window, texts);
+  CollectMenuTexts(ClientMenu(f), "client menu", texts);
+  for (QListWidgetItem* item : window.lstWarnings->findItems("*", Qt::MatchWildcard)) {
+    texts.push_back({"warning", item->text()});
+    ExpectNoCzech({"warning's detail", item->toolTip()});
+  }
+  const std::size_t before = dialogs_.shown.size();
+  dialogs_.answers.push_back(std::nullopt);
+  dress->SaveOutfitClick();
+  dialogs_.answers.push_back(std::nullopt);
+  dress->LoadOutfitClick();
+  ASSERT_EQ(dialogs_.shown.size(), before + 2);
+  for (std::size_t i = before; i < dialogs_.shown.size(); ++i) {
+    texts.push_back({"outfit dialog", dialogs_.shown[i].title});
+    for (const PictureFilter& filter : dialogs_.shown[i].filters)
+      texts.push_back({"outfit filter", filter.description});
+  }
+  EXPECT_EQ(dialogs_.shown[before].file_name, "outfit.outfit");
+  client->mnBuiltInBodies->trigger();
+  texts.push_back({"dress window tip without a client", window.toolTip()});
+  for (ShownText& shown : texts) {
+    // A layer's caption is its number and name; the items are named by the
+    // client's tiledata.mul, and "—" wears none.
+    shown.text.remove(QRegularExpression("^\\d+ "));
+    if (shown.text == "—" || shown.text.startsWith("0x")) shown.text.clear();
+  }
+  ExpectEnglish(texts);
+  EXPECT_EQ(window.windowTitle(), "Dress");
+  EXPECT_EQ(window.cbItemLayer->currentText(), "13 torso");
 }
 
 TEST_F(EnglishTextsTest, TheHueSheetDialogAndEachOfItsProblemsAreEnglish) {
