@@ -4,11 +4,16 @@
 #include "app/features/language_feature.h"
 
 #include <QMenuBar>
+#include <QScrollArea>
 #include <map>
+#include <tuple>
 
+#include "app/features/client_feature.h"
+#include "app/features/dress/dress_feature.h"
 #include "app/features/feature_menus.h"
 #include "app/features/game_view_feature.h"
 #include "language_fixture.h"
+#include "support/probe_wardrobe.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -136,27 +141,75 @@ TEST_F(LanguageSwitchTest, SwitchingBackAndForthKeepsTheWindowsStateLayoutAndTex
   }
 }
 
+// Fails where a label's, a button's or a group's text in root does not fit it
+// whole; a label that wraps its text may take more lines.
+void ExpectCaptionsFit(QWidget* root, Language language) {
+  QCoreApplication::processEvents();
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(w);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    // The arrow buttons and the hue field's buttons show no text.
+    if (button != nullptr && button->text().isEmpty()) continue;
+    if (label != nullptr && label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height())
+          << LanguageCode(language) << ": " << label->text();
+      continue;
+    }
+    int needed = 0;
+    if (button != nullptr || label != nullptr) {
+      needed = w->sizeHint().width();
+    } else if (qobject_cast<QGroupBox*>(w) != nullptr) {
+      needed = w->minimumSizeHint().width();
+    } else {
+      continue;
+    }
+    EXPECT_LE(needed, w->width()) << LanguageCode(language) << ": " << w->objectName() << " \""
+                                  << w->property("text").toString()
+                                  << w->property("title").toString() << "\"";
+  }
+}
+
 TEST_F(LanguageSwitchTest, EveryCaptionFitsItsControlInBothLanguages) {
   TForm1& f = Start();
   for (const Language language : {Language::kCzech, Language::kEnglish}) {
     UseLanguage(language);
-    for (QWidget* w : f.centralWidget()->findChildren<QWidget*>()) {
-      int needed = 0;
-      if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr) {
-        needed = w->sizeHint().width();
-      } else if (qobject_cast<QGroupBox*>(w) != nullptr) {
-        needed = w->minimumSizeHint().width();
-      } else {
-        continue;
-      }
-      // The arrow buttons and the hue field's buttons show no text.
-      if (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->text().isEmpty())
-        continue;
-      EXPECT_LE(needed, w->width())
-          << LanguageCode(language) << ": " << w->objectName() << " \""
-          << w->property("text").toString() << w->property("title").toString() << "\"";
-    }
+    ExpectCaptionsFit(f.centralWidget(), language);
   }
+}
+
+TEST_F(LanguageSwitchTest, TheDressWindowKeepsItsOutfitAndShowsItsRowsWholeInBothLanguages) {
+  TForm1& f = Start();
+  auto* client = new ClientFeature(f);  // the window owns both
+  auto* dress = new DressFeature(f, *client);
+  Settle();
+  const std::string folder = dir_.File("client");
+  WriteWardrobeClient(folder, ProbeWardrobe());
+  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+  client->mnChooseClient->trigger();
+  dress->mnDress->trigger();
+  DressWindow& window = *dress->Window();
+  window.SetLines({{5, {5, 33}}, {20, {20, 0x8002}}, {11, {11, 0}}});
+  window.SetHiddenLayers({11});
+  window.SetItemTile(kSleevesTile);
+  window.cbDress->setChecked(true);
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors.front();
+  const auto state = [&] {
+    return std::tuple(window.Lines(), window.HiddenLayers(), window.ItemLayer(), window.ItemTile(),
+                      window.cbDress->isChecked());
+  };
+  const auto before = state();
+  ASSERT_EQ(window.ItemLayer(), kLayerArms);
+
+  for (const Language language : {Language::kEnglish, Language::kCzech}) {
+    UseLanguage(language);
+    EXPECT_EQ(state(), before) << LanguageCode(language);
+    ExpectCaptionsFit(&window, language);
+    auto* rows = window.findChild<QScrollArea*>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_LE(rows->widget()->width(), rows->viewport()->width())
+        << LanguageCode(language) << ": the rows need a sideways scroll bar";
+  }
+  EXPECT_EQ(window.Row(20).ShownBox()->text(), "zobrazit");
 }
 
 }  // namespace
