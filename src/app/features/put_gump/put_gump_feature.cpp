@@ -2,6 +2,7 @@
 #include "app/features/put_gump/put_gump_feature.h"
 
 #include <QFile>
+#include <memory>
 
 #include "app/features/feature_menus.h"
 #include "gumps/container/client_folder.h"
@@ -29,6 +30,12 @@ QString BackupNote(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) names << QtNameOf(path) + ".bak";
   return QObject::tr("%1 (je-li to jméno už zabrané, .bak.1, .bak.2, …)").arg(names.join(", "));
 }
+
+// tiledata.mul, read when a tile is first asked for.
+struct LazyTiles {
+  std::optional<std::string> path;
+  std::optional<TileData> data;
+};
 
 }  // namespace
 
@@ -79,23 +86,23 @@ void PutGumpFeature::PutGumpClick() {
   // Opened before the dialog, so that a container that does not read or is in
   // use is refused before the artist chooses anything.
   GumpPut put(folder);
-  const GumpArt art = GumpArt::OpenFolder(folder);
-  const std::optional<std::string> tiles_path = FindClientFile(folder, "tiledata.mul");
-  std::optional<TileData> tiles;
+  // Shared by the question's readers, which the question may outlive.
+  const auto art = std::make_shared<const GumpArt>(GumpArt::OpenFolder(folder));
+  const auto tiles = std::make_shared<LazyTiles>(FindClientFile(folder, "tiledata.mul"));
 
   PutGumpQuestion question = last_;
   const GumpWords gump = GumpWordsOfPicture(form_.Scene().ExportedPicture());
   question.gump = GumpBitmap(gump);
   question.container = QtNameOf(put.ArtPath()) + QString::fromStdString(put.FolderNote());
   question.backup = BackupNote(put.Paths());
-  question.current_gump = [&art](std::int32_t id) -> std::optional<TBitmap32> {
-    if (!art.HasGump(id)) return std::nullopt;
-    return art.ReadGump(id);
+  question.current_gump = [art](std::int32_t id) -> std::optional<TBitmap32> {
+    if (!art->HasGump(id)) return std::nullopt;
+    return art->ReadGump(id);
   };
-  question.tile_animation = [&](int tile) -> std::optional<int> {
-    if (!tiles_path) return std::nullopt;
-    if (!tiles) tiles = TileData::Read(*tiles_path);
-    return tiles->Item(tile).animation;
+  question.tile_animation = [tiles](int tile) -> std::optional<int> {
+    if (!tiles->path) return std::nullopt;
+    if (!tiles->data) tiles->data = TileData::Read(*tiles->path);
+    return tiles->data->Item(tile).animation;
   };
   if (!form_.Dialogs().AskPutGump(question)) return;
   last_.id = question.id;
