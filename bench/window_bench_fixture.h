@@ -41,6 +41,7 @@ class ConfirmingDialogs : public UserDialogs {
     return std::nullopt;
   }
   bool AskHueSheet(HueSheetQuestion&) override { return true; }
+  bool AskPutGump(PutGumpQuestion&) override { return false; }
 
  private:
   QString file_;

@@ -14,6 +14,7 @@
 #include "app/features/hue_browser_feature.h"
 #include "app/features/hue_sheet_feature.h"
 #include "app/features/language_feature.h"
+#include "app/features/put_gump/put_gump_feature.h"
 #include "app/features/recent_files_feature.h"
 #include "app/form/tform1.h"
 #include "app/startup/application_setup.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   };
   // The dressed paperdoll follows the client's bodies, the last feature, and goes first.
   tarvelin::DressFeature dress(
+      Form1, static_cast<tarvelin::ClientFeature&>(*features[std::size(features) - 1]));
+  // Its items come after the dressing's; it reads the client's files again after a put.
+  tarvelin::PutGumpFeature put_gump(
       Form1, static_cast<tarvelin::ClientFeature&>(*features[std::size(features) - 1]));
   std::optional<tarvelin::StartupItem> startup_item;
   const QStringList arguments = QCoreApplication::arguments();

@@ -32,11 +32,29 @@ ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor
   item_layer_->Bitmap.DrawMode = TDrawMode::dmBlend;
 }
 
+void ItemScene::SetItemFile(std::string file) {
+  item_file_ = std::move(file);
+  item_picture_.reset();
+}
+
 void ItemScene::LoadItem(const std::string& file) {
   ++shown_revision_;
-  item_file_ = file;
+  SetItemFile(file);
+  ReadItemImage(file, item_layer_->Bitmap);
+  TakeLoadedItem(file);
+}
+
+void ItemScene::LoadItemPicture(const TBitmap32& picture, const std::string& name) {
+  ++shown_revision_;
+  SetItemFile(name);
+  item_picture_ = picture;
+  TBitmap32 pixels = picture;
+  item_layer_->Bitmap.TakePixels(std::move(pixels));
+  TakeLoadedItem(name);
+}
+
+void ItemScene::TakeLoadedItem(const std::string& name) {
   TBitmap32& shown = item_layer_->Bitmap;
-  ReadItemImage(file, shown);
   // The loaded image keeps the draw mode and opacity the shown one had before.
   original_layer_->Bitmap = shown;
   shown.DrawMode = TDrawMode::dmBlend;
@@ -45,13 +63,13 @@ void ItemScene::LoadItem(const std::string& file) {
   PlaceItemLayer();
   KeyOutExtremes(shown);
   item_loaded_ = true;
-  loaded_file_ = file;
+  loaded_file_ = name;
   ++loaded_count_;
   game_hue_ = partial_hue_;  // a hue being tried ends with the load
 }
 
 void ItemScene::ReloadItem() {
-  if (!item_loaded_) return;
+  if (!item_loaded_ || item_picture_) return;
   ++shown_revision_;
   TBitmap32 read;
   ReadItemImage(loaded_file_, read);
@@ -115,7 +133,12 @@ TDrawMode ItemScene::ToggleDrawMode() {
   if (shown.DrawMode == TDrawMode::dmBlend) {
     // Read again as the file holds it, without key-out; the rectangle stays, so
     // an image of another size is scaled into it.
-    ReadItemImage(item_file_, shown);
+    if (item_picture_) {
+      TBitmap32 pixels = *item_picture_;
+      shown.TakePixels(std::move(pixels));
+    } else {
+      ReadItemImage(item_file_, shown);
+    }
     shown.DrawMode = TDrawMode::dmTransparent;
   } else {
     shown.DrawMode = TDrawMode::dmBlend;
@@ -174,6 +197,18 @@ TBitmap32 ItemScene::CaptureExport() const {
   TBitmap32 picture;
   view_.Compose(picture);
   return tarvelin::CaptureExport(picture);
+}
+
+TBitmap32 ItemScene::ExportedPicture() {
+  const TBitmap32 base = view_.Bitmap();
+  TBitmap32& shown = item_layer_->Bitmap;
+  const std::uint8_t alpha = shown.MasterAlpha;
+  FillBase(kOpaqueBlack);
+  shown.MasterAlpha = 255;
+  TBitmap32 capture = CaptureExport();
+  shown.MasterAlpha = alpha;
+  view_.SetBitmap(base);
+  return capture;
 }
 
 }  // namespace tarvelin

@@ -72,13 +72,18 @@ class ItemScene {
   int MouseY = 0;
 
   // Makes file the current item file without reading it (a confirmed choice, a save).
-  void SetItemFile(std::string file) { item_file_ = std::move(file); }
+  void SetItemFile(std::string file);
 
   // The load: reads file into the shown image, keeps a copy as the loaded image
   // (with the drawing properties the shown image had), enters dmBlend at offset
   // 0, 0 and keys the shown image out. The file becomes the current item file
   // first, so it stays that even when reading fails.
   void LoadItem(const std::string& file);
+  // The load of an item that comes from no file (a gump of the client): as
+  // LoadItem, with picture's pixels as the file's and name as its name where a
+  // file name is shown. The draw-mode switch takes the pixels again from picture
+  // while name is the current item file; ReloadItem does nothing for it.
+  void LoadItemPicture(const TBitmap32& picture, const std::string& name);
 
   // The reload, for a loaded file that changed on disk: reads LoadedFile() again
   // and shows it with the user's state kept. The loaded image takes the new pixels;
@@ -149,8 +154,15 @@ class ItemScene {
   // The export capture: the top-left 260 x 237 pixels of the composed view,
   // opaque, whatever the game view and the marks.
   TBitmap32 CaptureExport() const;
+  // The picture the window's export saves from the current state: the capture
+  // with the base bitmap black and the item at full opacity, as the export's
+  // steps leave them; the scene is then put back as it was.
+  TBitmap32 ExportedPicture();
 
  private:
+  // The load's steps once the shown image holds the new pixels.
+  void TakeLoadedItem(const std::string& name);
+
   const HueTable& hues_;
   std::vector<TBitmap32> bodies_;
   ImageView view_;
@@ -163,6 +175,9 @@ class ItemScene {
   bool item_loaded_ = false;
   std::string item_file_;
   std::string loaded_file_;
+  // The pixels of an item loaded by LoadItemPicture, while its name is the
+  // current item file.
+  std::optional<TBitmap32> item_picture_;
   std::optional<std::int32_t> partial_hue_;
   std::uint64_t shown_revision_ = 0;
   // Raised at each new loaded image (LoadItem, ReloadItem), so that the game

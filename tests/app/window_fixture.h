@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -61,6 +62,13 @@ class FakeDialogs : public UserDialogs {
     if (answer) question = *answer;
     return answer.has_value();
   }
+  bool AskPutGump(PutGumpQuestion& question) override {
+    put_shown.push_back(question);
+    if (put_answers.empty()) return false;
+    const std::function<bool(PutGumpQuestion&)> answer = std::move(put_answers.front());
+    put_answers.pop_front();
+    return answer(question);
+  }
 
   std::optional<QString> ChooseFolder(const QString& caption, const QString& start) override {
     folders_shown.push_back({caption, start});
@@ -91,6 +99,10 @@ class FakeDialogs : public UserDialogs {
   // The hue sheet dialogs' answers in turn, as answers are; each as it was shown.
   std::deque<std::optional<HueSheetQuestion>> sheet_answers;
   std::vector<HueSheetQuestion> sheet_shown;
+  // The put dialogs' answers in turn: each answers the question it is given
+  // and confirms with true; with none left, the dialog is cancelled.
+  std::deque<std::function<bool(PutGumpQuestion&)>> put_answers;
+  std::vector<PutGumpQuestion> put_shown;
   std::vector<QString> errors;
   std::vector<QString> messages;
 

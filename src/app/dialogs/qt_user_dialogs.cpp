@@ -8,6 +8,7 @@
 
 #include "app/dialogs/hue_sheet_dialog.h"
 #include "app/dialogs/picture_preview_dialog.h"
+#include "app/features/put_gump/put_gump_dialog.h"
 
 namespace tarvelin {
 
@@ -52,6 +53,13 @@ std::optional<int> QtUserDialogs::AskInteger(const QString& caption, const QStri
 
 bool QtUserDialogs::AskHueSheet(HueSheetQuestion& question) {
   HueSheetDialog window(question, QApplication::activeWindow());
+  if (window.exec() != QDialog::Accepted) return false;
+  question = window.Answers();
+  return true;
+}
+
+bool QtUserDialogs::AskPutGump(PutGumpQuestion& question) {
+  PutGumpDialog window(question, QApplication::activeWindow());
   if (window.exec() != QDialog::Accepted) return false;
   question = window.Answers();
   return true;

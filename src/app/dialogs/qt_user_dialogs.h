@@ -6,7 +6,7 @@
 namespace tarvelin {
 
 // The real modal windows: Qt message boxes, picture file dialogs, the folder
-// dialog, the number input dialog and the hue sheet's dialog, each
+// dialog, the number input dialog, the hue sheet's dialog and the put's, each
 // centred on the window that is active when it opens.
 class QtUserDialogs : public UserDialogs {
  public:
@@ -17,6 +17,7 @@ class QtUserDialogs : public UserDialogs {
   std::optional<int> AskInteger(const QString& caption, const QString& label, int value, int min,
                                 int max) override;
   bool AskHueSheet(HueSheetQuestion& question) override;
+  bool AskPutGump(PutGumpQuestion& question) override;
 };
 
 }  // namespace tarvelin

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/hue_sheet_question.h"
 #include "app/dialogs/picture_dialog.h"
+#include "app/features/put_gump/put_gump_question.h"
 
 namespace tarvelin {
 
@@ -39,6 +40,10 @@ class UserDialogs {
   // confirmation stores the answers in question and returns true; on cancel
   // returns false and leaves question unchanged.
   virtual bool AskHueSheet(HueSheetQuestion& question) = 0;
+
+  // Shows the dialog of "Uložit do klienta…" with question's answers proposed,
+  // as AskHueSheet does.
+  virtual bool AskPutGump(PutGumpQuestion& question) = 0;
 };
 
 }  // namespace tarvelin

@@ -122,6 +122,12 @@ void ClientFeature::ChooseClientClick() {
   UseClient(ClientBodies::Read(FileNameOf(*folder)));
 }
 
+void ClientFeature::ReadFolderAgain() {
+  if (!client_) return;
+  emit FilesChanged();
+  UseClient(ClientBodies::Read(client_->Folder()));
+}
+
 void ClientFeature::UseClient(ClientBodies bodies) {
   if (remembered_state_ == RememberedState::kReading) {
     remembered_state_ = RememberedState::kOvertaken;

@@ -47,6 +47,11 @@ class ClientFeature : public QObject {
   void GargoyleClick(int body, bool checked);
   void SkinHueClick();
 
+  // After this program has written into the client folder: FilesChanged, then
+  // the folder's bodies read again and shown as a chosen folder's are, so that
+  // a new body gump shows at once. Raises as choosing the folder.
+  void ReadFolderAgain();
+
   // Whether the remembered folder is being read; the window shows the built-in
   // bodies meanwhile.
   bool ReadingRememberedFolder() const { return remembered_state_ != RememberedState::kNone; }
@@ -62,6 +67,8 @@ class ClientFeature : public QObject {
   // The scene was given other bodies or shown another body through this menu:
   // a client folder, the built-in bodies, a skin hue, a gargoyle.
   void BodiesShown();
+  // The client folder's gump art was written: what was read of it is out of date.
+  void FilesChanged();
 
  private:
   void RetranslateTexts();

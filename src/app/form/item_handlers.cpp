@@ -32,6 +32,17 @@ void TForm1::LoadItemFile(const std::string& name) {
   scene_.SetItemFile(name);
   if (name.empty() || !FileExists(name)) return;
   scene_.LoadItem(name);
+  ShowLoadedItem();
+  emit ItemFileLoaded();
+}
+
+void TForm1::LoadItemPicture(const TBitmap32& picture, const std::string& name) {
+  scene_.LoadItemPicture(picture, name);
+  ShowLoadedItem();
+  emit ItemPictureLoaded();
+}
+
+void TForm1::ShowLoadedItem() {
   Image->Changed();
   runner_.Nested([this] { TrackBar->setValue(0); });
   runner_.Nested([this] { Edit1->setText("0"); });
@@ -42,7 +53,6 @@ void TForm1::LoadItemFile(const std::string& name) {
   UpX->setEnabled(true);
   UpY->setEnabled(true);
   if (hues_.HuesLoaded()) CheckBox->setEnabled(true);
-  emit ItemFileLoaded();
 }
 
 void TForm1::mnOpenClick() { btnLoadClick(); }

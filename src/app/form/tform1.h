@@ -121,6 +121,8 @@ class TForm1 : public QMainWindow {
   // (a drop, the command line): the name becomes the current item file and the
   // item is loaded from it, if a file of that name exists.
   void LoadItemFile(const std::string& name);
+  // The same load of an item that comes from no file (ItemScene::LoadItemPicture).
+  void LoadItemPicture(const TBitmap32& picture, const std::string& name);
 
   // Runs the window's handlers; a feature's own event handler runs through it too,
   // so that its errors reach the error box.
@@ -135,6 +137,8 @@ class TForm1 : public QMainWindow {
   // The window's texts were set anew in the language now chosen; the features
   // set theirs.
   void LanguageChanged();
+  // An item was loaded by LoadItemPicture.
+  void ItemPictureLoaded();
 
  protected:
   bool event(QEvent* event) override;
@@ -159,6 +163,8 @@ class TForm1 : public QMainWindow {
   // The name confirmed in a picture dialog, as the file functions take it.
   static std::string FileNameOf(const TPictureDialog& dialog);
   void SetSaveEnabled(bool enabled);
+  // The load's control steps once the scene holds the new item.
+  void ShowLoadedItem();
   void RestoreAfterExport(int position);
 
   HueTable& hues_;

@@ -41,6 +41,7 @@ DressFeature::DressFeature(TForm1& form, ClientFeature& client)
   connect(&form, &TForm1::LanguageChanged, this, &DressFeature::RetranslateTexts);
 
   connect(mnDress, &QAction::triggered, this, Running(&DressFeature::DressClick));
+  connect(&client_, &ClientFeature::FilesChanged, this, Running(&DressFeature::ReadWardrobeAgain));
   connect(&client_, &ClientFeature::BodiesShown, this, Running(&DressFeature::FollowClient));
   // After the window's handler and the client's, which have chosen the body.
   connect(form.grpGump, &RadioGroup::Clicked, this, Running(&DressFeature::FollowClient));
@@ -48,7 +49,9 @@ DressFeature::DressFeature(TForm1& form, ClientFeature& client)
   for (QLineEdit* edit : {form.Edit1, form.Edit2}) {
     connect(edit, &QLineEdit::textChanged, this, Running(&DressFeature::UpdateWarnings));
   }
-  connect(&form, &TForm1::ItemFileLoaded, this, Running(&DressFeature::UpdateWarnings));
+  for (auto loaded : {&TForm1::ItemFileLoaded, &TForm1::ItemPictureLoaded}) {
+    connect(&form, loaded, this, Running(&DressFeature::UpdateWarnings));
+  }
 }
 
 DressFeature::~DressFeature() {
@@ -123,6 +126,10 @@ void DressFeature::ReadWardrobe() {
   wearables_.emplace(wardrobe_->Tiles());
   // The rows' items are kept: the tile ids mean the same in another client.
   window_->SetWearables(&*wearables_, QString());
+}
+
+void DressFeature::ReadWardrobeAgain() {
+  if (wardrobe_) ReadWardrobe();
 }
 
 void DressFeature::ForgetWardrobe() {

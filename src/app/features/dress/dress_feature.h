@@ -60,6 +60,8 @@ class DressFeature : public QObject {
   void EnableMenuItem();
   // Reads the client's wardrobe and gives the window its wearables.
   void ReadWardrobe();
+  // The client's files were written: a wardrobe read is read again.
+  void ReadWardrobeAgain();
   void ForgetWardrobe();
   // The outfit composed again, shown dressed or undressed as the tick says,
   // its warnings listed, the outfit remembered.
