@@ -448,6 +448,147 @@
     </message>
 </context>
 <context>
+    <name>tarvelin::PutGumpDialog</name>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Muž</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Žena</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Uložit do klienta</source>
+        <translation>Save to client</translation>
+    </message>
+    <message>
+        <source>např. 0x1F03</source>
+        <translation>e.g. 0x1F03</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Číslo gumpu:</source>
+        <translation>Gump id:</translation>
+    </message>
+    <message>
+        <source>Podle předmětu:</source>
+        <translation>By tile id:</translation>
+    </message>
+    <message>
+        <source>Zapíše do:</source>
+        <translation>Writes to:</translation>
+    </message>
+    <message>
+        <source>Záloha:</source>
+        <translation>Backup:</translation>
+    </message>
+    <message>
+        <source>Zapíše se jako gump %1.</source>
+        <translation>Written as gump %1.</translation>
+    </message>
+    <message>
+        <source>Zapíše se jako gumpy %1.</source>
+        <translation>Written as gumps %1.</translation>
+    </message>
+    <message>
+        <source>Nový, jak ho vykreslí hra:</source>
+        <translation>New, as the game draws it:</translation>
+    </message>
+    <message>
+        <source>Nahradí gump %1:</source>
+        <translation>Replaces gump %1:</translation>
+    </message>
+    <message>
+        <source>Gump %1 v klientovi není: přibude.</source>
+        <translation>Gump %1 is not in the client: it is added.</translation>
+    </message>
+    <message>
+        <source>Gump %1 nelze přečíst: %2</source>
+        <translation>Gump %1 does not read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::PutGumpFeature</name>
+    <message>
+        <source>%1 (je-li to jméno už zabrané, .bak.1, .bak.2, …)</source>
+        <translation>%1 (if that name is taken, .bak.1, .bak.2, …)</translation>
+    </message>
+    <message>
+        <source>Uložit do klienta…</source>
+        <translation>Save to client…</translation>
+    </message>
+    <message>
+        <source>Otevřít gump z klienta…</source>
+        <translation>Open gump from client…</translation>
+    </message>
+    <message>
+        <source>Gumpy klienta potřebují složku klienta: Klient → Vybrat složku klienta…</source>
+        <translation>Client gumps need a client folder: Client → Choose client folder…</translation>
+    </message>
+    <message>
+        <source>Nejdřív načtěte předmět.</source>
+        <translation>Load an item first.</translation>
+    </message>
+    <message>
+        <source>Nahrazen gump %1.</source>
+        <translation>Replaced gump %1.</translation>
+    </message>
+    <message>
+        <source>Přidán gump %1.</source>
+        <translation>Added gump %1.</translation>
+    </message>
+    <message>
+        <source>%1
+Zapsáno do %2.
+Záloha: %3</source>
+        <translation>%1
+Written to %2.
+Backup: %3</translation>
+    </message>
+    <message>
+        <source>Otevřít gump z klienta</source>
+        <translation>Open gump from client</translation>
+    </message>
+    <message>
+        <source>Číslo gumpu (0–65535):</source>
+        <translation>Gump id (0–65535):</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::PutGumpQuestion</name>
+    <message>
+        <source>Předmět se zadává číslem 0–65535, desítkově nebo 0x…</source>
+        <translation>A tile id is a number 0–65535, decimal or 0x…</translation>
+    </message>
+    <message>
+        <source>Složka klienta nemá soubor tiledata.mul.</source>
+        <translation>The client folder has no tiledata.mul.</translation>
+    </message>
+    <message>
+        <source>Předmět nemá animaci: nedá se obléknout.</source>
+        <translation>The tile has no animation: it cannot be worn.</translation>
+    </message>
+    <message>
+        <source>Zaškrtněte Muž nebo Žena.</source>
+        <translation>Tick Male or Female.</translation>
+    </message>
+    <message>
+        <source>Gump %1 je mimo rozsah 0–65535.</source>
+        <translation>Gump %1 is outside 0–65535.</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::RecentFilesFeature</name>
     <message>
         <source>Nedávné soubory</source>

@@ -24,7 +24,7 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
 QString IdList(const std::vector<std::int32_t>& ids) {
   QStringList numbers;
   for (const std::int32_t id : ids) numbers << QString::number(id);
-  return numbers.join(QObject::tr(" a "));
+  return numbers.join(PutGumpDialog::tr(" a "));
 }
 
 }  // namespace

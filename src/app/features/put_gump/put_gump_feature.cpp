@@ -28,7 +28,8 @@ QString NameList(const std::vector<std::string>& paths) {
 QString BackupNote(const std::vector<std::string>& paths) {
   QStringList names;
   for (const std::string& path : paths) names << QtNameOf(path) + ".bak";
-  return QObject::tr("%1 (je-li to jméno už zabrané, .bak.1, .bak.2, …)").arg(names.join(", "));
+  return PutGumpFeature::tr("%1 (je-li to jméno už zabrané, .bak.1, .bak.2, …)")
+      .arg(names.join(", "));
 }
 
 // tiledata.mul, read when a tile is first asked for.
@@ -45,13 +46,14 @@ PutGumpFeature::PutGumpFeature(TForm1& form, ClientFeature& client)
   // The items' tooltips say why they are disabled.
   menu->setToolTipsVisible(true);
   menu->addSeparator();
-  mnPutGump = menu->addAction(tr("Uložit do klienta…"));
+  mnPutGump = menu->addAction(QString());
   mnPutGump->setObjectName("mnPutGump");
-  mnOpenGump = menu->addAction(tr("Otevřít gump z klienta…"));
+  mnOpenGump = menu->addAction(QString());
   mnOpenGump->setObjectName("mnOpenGump");
   put_item_ = mnPutGump;
   open_item_ = mnOpenGump;
-  EnableMenuItems();
+  RetranslateTexts();
+  connect(&form, &TForm1::LanguageChanged, this, &PutGumpFeature::RetranslateTexts);
 
   const auto run = [this](void (PutGumpFeature::*handler)()) {
     return [this, handler] { form_.Runner().Run([this, handler] { (this->*handler)(); }); };
@@ -67,6 +69,12 @@ PutGumpFeature::PutGumpFeature(TForm1& form, ClientFeature& client)
 PutGumpFeature::~PutGumpFeature() {
   delete put_item_;
   delete open_item_;
+}
+
+void PutGumpFeature::RetranslateTexts() {
+  mnPutGump->setText(tr("Uložit do klienta…"));
+  mnOpenGump->setText(tr("Otevřít gump z klienta…"));
+  EnableMenuItems();
 }
 
 void PutGumpFeature::EnableMenuItems() {

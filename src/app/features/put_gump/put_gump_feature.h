@@ -34,6 +34,7 @@ class PutGumpFeature : public QObject {
   void OpenGumpClick();
 
  private:
+  void RetranslateTexts();
   // Both items enabled with a client folder, else saying why not.
   void EnableMenuItems();
   // Puts gump in as each of ids, then has the client's files read again; the

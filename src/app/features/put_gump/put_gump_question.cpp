@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/put_gump/put_gump_question.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include "base/error.h"
 
 namespace tarvelin {
+
+namespace {
+
+// Why the answers name no gump, translated in a context of their own.
+class QuestionTexts {
+  Q_DECLARE_TR_FUNCTIONS(tarvelin::PutGumpQuestion)
+};
+
+}  // namespace
 
 std::optional<int> TileOfText(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -25,25 +34,26 @@ std::vector<std::int32_t> GumpIdsOf(const PutGumpQuestion& question, QString* pr
   if (question.tile.trimmed().isEmpty()) {
     ids.push_back(question.id);
   } else if (const std::optional<int> tile = TileOfText(question.tile); !tile) {
-    why = QObject::tr("Předmět se zadává číslem 0–65535, desítkově nebo 0x…");
+    why = QuestionTexts::tr("Předmět se zadává číslem 0–65535, desítkově nebo 0x…");
   } else {
     std::optional<int> animation;
     try {
       animation = question.tile_animation(*tile);
-      if (!animation) why = QObject::tr("Složka klienta nemá soubor tiledata.mul.");
+      if (!animation) why = QuestionTexts::tr("Složka klienta nemá soubor tiledata.mul.");
     } catch (const Error& error) {
       why = QString::fromStdString(FormatErrorMessage(error.what()));
     }
-    if (animation && *animation == 0) why = QObject::tr("Předmět nemá animaci: nedá se obléknout.");
+    if (animation && *animation == 0)
+      why = QuestionTexts::tr("Předmět nemá animaci: nedá se obléknout.");
     if (animation && *animation != 0) {
       if (question.man) ids.push_back(*animation + kManGumpBase);
       if (question.woman) ids.push_back(*animation + kWomanGumpBase);
-      if (ids.empty()) why = QObject::tr("Zaškrtněte Muž nebo Žena.");
+      if (ids.empty()) why = QuestionTexts::tr("Zaškrtněte Muž nebo Žena.");
     }
   }
   for (const std::int32_t id : ids) {
     if (id > 0xFFFF) {
-      why = QObject::tr("Gump %1 je mimo rozsah 0–65535.").arg(id);
+      why = QuestionTexts::tr("Gump %1 je mimo rozsah 0–65535.").arg(id);
       ids.clear();
       break;
     }
