@@ -14,7 +14,10 @@
 #include "app/features/hue_browser_feature.h"
 #include "app/features/hue_sheet_feature.h"
 #include "app/features/language_feature.h"
+#include "app/features/put_gump/put_gump_dialog.h"
+#include "app/features/put_gump/put_gump_feature.h"
 #include "app/features/recent_files_feature.h"
+#include "base/error.h"
 #include "language_fixture.h"
 #include "support/body_client.h"
 #include "support/probe_wardrobe.h"
@@ -192,6 +195,104 @@ TEST_F(EnglishTextsTest, TheDressWindowItsRowsWarningsAndDialogsAreEnglish) {
   ExpectEnglish(texts);
   EXPECT_EQ(window.windowTitle(), "Dress");
   EXPECT_EQ(window.cbItemLayer->currentText(), "13 torso");
+}
+
+TEST_F(EnglishTextsTest, TheClientGumpItemsThePutDialogAndItsReportAreEnglish) {
+  TForm1& f = Start();
+  auto* client = new ClientFeature(f);  // the window owns both
+  auto* put = new PutGumpFeature(f, *client);
+  Settle();
+  const InEnglish english;
+  std::vector<ShownText> texts;
+  const auto add_items = [&](const QString& when) {
+    for (QAction* item : {put->mnPutGump, put->mnOpenGump}) {
+      texts.push_back({item->objectName() + when, item->text()});
+      texts.push_back({item->objectName() + " tip" + when, item->toolTip()});
+    }
+  };
+  add_items(" without a client");
+  EXPECT_EQ(put->mnOpenGump->toolTip(),
+            "Client gumps need a client folder: Client → Choose client folder…");
+  const std::string folder = dir_.File("client");
+  WriteWardrobeClient(folder, ProbeWardrobe());
+  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+  client->mnChooseClient->trigger();
+  add_items(" without an item");
+  EXPECT_EQ(put->mnPutGump->toolTip(), "Load an item first.");
+  Load(WriteItem("grey.bmp", Filled(4, 4, 0xFF808080)));
+  add_items(" with an item");
+  EXPECT_EQ(put->mnPutGump->text(), "Save to client…");
+  EXPECT_EQ(put->mnOpenGump->text(), "Open gump from client…");
+
+  // The dialog as the program shows it: a tile typed whose man's gump the
+  // client has and whose woman's it lacks, then a gump id of its own.
+  dialogs_.put_answers.push_back([&](PutGumpQuestion& question) {
+    PutGumpDialog dialog(question, nullptr);
+    dialog.Woman()->setChecked(true);
+    dialog.Tile()->setText("5");
+    EXPECT_EQ(dialog.Target()->text(), "Written as gumps 50105 and 60105.");
+    EXPECT_TRUE(dialog.Current().at(0)->text().startsWith("Replaces gump 50105:"));
+    EXPECT_EQ(dialog.Current().at(1)->text(), "Gump 60105 is not in the client: it is added.");
+    CollectTexts(&dialog, texts);
+    dialog.Tile()->clear();
+    dialog.GumpId()->setValue(50469);
+    CollectTexts(&dialog, texts);
+    EXPECT_EQ(dialog.windowTitle(), "Save to client");
+    EXPECT_EQ(dialog.SaveButton()->text(), "Save");
+    question.id = 50469;
+    question.tile.clear();
+    return true;
+  });
+  put->mnPutGump->trigger();
+  Settle();
+  ASSERT_TRUE(dialogs_.errors.empty()) << dialogs_.errors.front();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(dialogs_.messages[0].startsWith("Added gump 50469.\nWritten to "))
+      << dialogs_.messages[0];
+  texts.push_back({"put report", dialogs_.messages[0]});
+  put->mnOpenGump->trigger();
+  ASSERT_EQ(dialogs_.integers_shown.size(), 1u);
+  texts.push_back({"open gump dialog", dialogs_.integers_shown[0].caption});
+  texts.push_back({"open gump dialog", dialogs_.integers_shown[0].label});
+  const QString container = QString::fromStdString(folder + "/gumpartLegacyMUL.uop");
+  for (ShownText& shown : texts) {
+    // The file written is a path alone; the texts around the paths are checked.
+    if (shown.text == container) shown.text.clear();
+    shown.text.replace(QString::fromStdString(folder), "client");
+  }
+  ExpectEnglish(texts);
+}
+
+TEST_F(EnglishTextsTest, ThePutDialogSaysInEnglishWhyItWritesNothing) {
+  const InEnglish english;
+  PutGumpQuestion question;
+  question.gump = Filled(4, 3, Rgb(0, 0, 200));
+  question.current_gump = [](std::int32_t id) -> std::optional<TBitmap32> {
+    if (id == 50105) throw Error("Gump 50105: the entry is cut short");
+    return std::nullopt;
+  };
+  // Tile 5 has animation 105, 9 one whose women's gump is past 65535, 8 none;
+  // tile 4 asks a client without tiledata.mul.
+  question.tile_animation = [](int tile) -> std::optional<int> {
+    if (tile == 4) return std::nullopt;
+    return tile == 5 ? 105 : tile == 9 ? 6000 : 0;
+  };
+  struct Case {
+    const char* tile;
+    bool man, woman;
+  };
+  for (const Case c : {Case{"5", true, false}, Case{"5", false, false}, Case{"8", true, true},
+                       Case{"9", false, true}, Case{"4", true, false}, Case{"0x1G", true, false}}) {
+    SCOPED_TRACE(c.tile);
+    question.tile = c.tile;
+    question.man = c.man;
+    question.woman = c.woman;
+    PutGumpDialog dialog(question, nullptr);
+    std::vector<ShownText> texts;
+    CollectTexts(&dialog, texts);
+    EXPECT_FALSE(dialog.Target()->text().isEmpty());
+    ExpectEnglish(texts);
+  }
 }
 
 TEST_F(EnglishTextsTest, TheHueSheetDialogAndEachOfItsProblemsAreEnglish) {
