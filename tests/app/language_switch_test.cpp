@@ -12,6 +12,7 @@
 #include "app/features/dress/dress_feature.h"
 #include "app/features/feature_menus.h"
 #include "app/features/game_view_feature.h"
+#include "app/features/put_gump/put_gump_dialog.h"
 #include "language_fixture.h"
 #include "support/probe_wardrobe.h"
 
@@ -210,6 +211,32 @@ TEST_F(LanguageSwitchTest, TheDressWindowKeepsItsOutfitAndShowsItsRowsWholeInBot
         << LanguageCode(language) << ": the rows need a sideways scroll bar";
   }
   EXPECT_EQ(window.Row(20).ShownBox()->text(), "zobrazit");
+}
+
+TEST_F(LanguageSwitchTest, ThePutDialogFollowsTheLanguageItIsMadeInAndShowsItsCaptionsWhole) {
+  PutGumpQuestion question;
+  question.gump = Filled(kBodyWidth, kBodyHeight, Rgb(0, 0, 200));
+  question.container = "/home/artist/Ultima Online Classic/gumpartLegacyMUL.uop";
+  question.backup = question.container + ".bak";
+  question.current_gump = [](std::int32_t id) -> std::optional<TBitmap32> {
+    if (id == 50105) return Filled(kBodyWidth, kBodyHeight, Rgb(9, 9, 9));
+    return std::nullopt;
+  };
+  question.tile_animation = [](int tile) -> std::optional<int> { return tile == 5 ? 105 : 0; };
+  question.man = question.woman = true;
+  // Replacing one gump and adding another, and writing none for a tile not understood.
+  for (const Language language : {Language::kEnglish, Language::kCzech}) {
+    UseLanguage(language);
+    for (const char* tile : {"5", "0x1G"}) {
+      question.tile = tile;
+      PutGumpDialog dialog(question, nullptr);
+      dialog.show();
+      EXPECT_EQ(dialog.windowTitle(),
+                language == Language::kEnglish ? "Save to client" : "Uložit do klienta");
+      SCOPED_TRACE(tile);
+      ExpectCaptionsFit(&dialog, language);
+    }
+  }
 }
 
 }  // namespace
