@@ -63,6 +63,21 @@ class EnglishTextsTest : public WindowTest {
         << shown.where << ": \"" << shown.text << "\" is Czech";
   }
 
+  // The window with the client's feature, which it owns.
+  ClientFeature& StartWithClient() {
+    Start();
+    return *new ClientFeature(form());
+  }
+
+  // Chooses a client folder with the probe wardrobe; its path.
+  std::string ChooseProbeClient(ClientFeature& client) {
+    const std::string folder = dir_.File("client");
+    WriteWardrobeClient(folder, ProbeWardrobe());
+    dialogs_.folder_answers.push_back(QString::fromStdString(folder));
+    client.mnChooseClient->trigger();
+    return folder;
+  }
+
   std::vector<QRegularExpression> translations_;
   QSet<QString> czech_;
 };
@@ -129,17 +144,14 @@ TEST_F(EnglishTextsTest, EveryWidgetMenuTipAndWindowOfTheFeaturesIsEnglish) {
 }
 
 TEST_F(EnglishTextsTest, TheDressWindowItsRowsWarningsAndDialogsAreEnglish) {
-  TForm1& f = Start();
-  auto* client = new ClientFeature(f);  // the window owns both
-  auto* dress = new DressFeature(f, *client);
+  ClientFeature* client = &StartWithClient();
+  TForm1& f = form();
+  auto* dress = new DressFeature(f, *client);  // the window owns it
   Settle();
   const InEnglish english;
   ExpectEnglish({{"dress menu item", dress->mnDress->text()},
                  {"dress menu item tip without a client", dress->mnDress->toolTip()}});
-  const std::string folder = dir_.File("client");
-  WriteWardrobeClient(folder, ProbeWardrobe());
-  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
-  client->mnChooseClient->trigger();
+  ChooseProbeClient(*client);
   Click(f.grpGump->Button(1));  // a woman: the probes have men's gumps only
   Load(WriteItem("grey.bmp", Filled(4, 4, 0xFF808080)));
   f.Edit1->setText("2");  // moved, without margins
@@ -198,9 +210,8 @@ TEST_F(EnglishTextsTest, TheDressWindowItsRowsWarningsAndDialogsAreEnglish) {
 }
 
 TEST_F(EnglishTextsTest, TheClientGumpItemsThePutDialogAndItsReportAreEnglish) {
-  TForm1& f = Start();
-  auto* client = new ClientFeature(f);  // the window owns both
-  auto* put = new PutGumpFeature(f, *client);
+  ClientFeature& client = StartWithClient();
+  auto* put = new PutGumpFeature(form(), client);  // the window owns it
   Settle();
   const InEnglish english;
   std::vector<ShownText> texts;
@@ -213,10 +224,7 @@ TEST_F(EnglishTextsTest, TheClientGumpItemsThePutDialogAndItsReportAreEnglish) {
   add_items(" without a client");
   EXPECT_EQ(put->mnOpenGump->toolTip(),
             "Client gumps need a client folder: Client → Choose client folder…");
-  const std::string folder = dir_.File("client");
-  WriteWardrobeClient(folder, ProbeWardrobe());
-  dialogs_.folder_answers.push_back(QString::fromStdString(folder));
-  client->mnChooseClient->trigger();
+  const std::string folder = ChooseProbeClient(client);
   add_items(" without an item");
   EXPECT_EQ(put->mnPutGump->toolTip(), "Load an item first.");
   Load(WriteItem("grey.bmp", Filled(4, 4, 0xFF808080)));
