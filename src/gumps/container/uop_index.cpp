@@ -9,6 +9,7 @@
 
 #include "base/byte_order.h"
 #include "gumps/container/gump_error.h"
+#include "gumps/container/table_window.h"
 
 namespace tarvelin {
 
@@ -19,6 +20,8 @@ constexpr std::int64_t kHeaderSize = 40;
 constexpr std::int64_t kBlockHeaderSize = 12;
 constexpr std::int64_t kRecordSize = 34;
 constexpr std::int64_t kRecordsPerRead = 4096;
+// What one read takes of tables that lie together: some thirty blocks of 1000.
+constexpr std::int64_t kTogetherWindow = std::int64_t{1} << 20;
 
 std::int32_t I32(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   return static_cast<std::int32_t>(ReadUint32Le(bytes, offset));
@@ -45,7 +48,7 @@ class ChainRanges {
 
 }  // namespace
 
-void UopIndex::ReadRecords(const std::vector<std::uint8_t>& records, std::int64_t start) {
+void UopIndex::ReadRecords(std::span<const std::uint8_t> records, std::int64_t start) {
   for (std::size_t record = 0; record < records.size(); record += kRecordSize) {
     const auto offset = static_cast<std::int64_t>(ReadUint64Le(records, record));
     const std::int64_t at = start + static_cast<std::int64_t>(record);
@@ -78,7 +81,11 @@ UopIndex::UopIndex(const GumpFile& file) {
   // The header's entry count saves growing the list, as far as the file can hold them.
   entries_.reserve(static_cast<std::size_t>(
       std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries})));
-  std::vector<std::uint8_t> table;
+  // A read per block as the header sizes them, and wide reads once the blocks
+  // are seen to lie together.
+  TableWindow window(
+      file, kBlockHeaderSize +
+                std::min<std::int64_t>(space_.entries_per_block, kRecordsPerRead) * kRecordSize);
   ChainRanges ranges;
   int blocks = 0;
   std::int64_t slots = 0;
@@ -89,9 +96,9 @@ UopIndex::UopIndex(const GumpFile& file) {
           path, "its block chain runs on for more than " + std::to_string(kMaxBlocks) + " blocks");
     }
     if (!file.Holds(block, kBlockHeaderSize)) throw GumpFileError(path, where + " lies outside it");
-    std::uint8_t block_header[kBlockHeaderSize];
-    file.ReadAt(block, sizeof block_header, block_header);
+    const std::span<const std::uint8_t> block_header = window.Bytes(block, kBlockHeaderSize);
     const std::int64_t count = I32(block_header, 0);
+    const auto next = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
     const std::int64_t table_size = count * kRecordSize;
     if (count < 0 || !file.Holds(block + kBlockHeaderSize, table_size)) {
       throw GumpFileError(path,
@@ -105,14 +112,13 @@ UopIndex::UopIndex(const GumpFile& file) {
       throw GumpFileError(path, "it has more than " + std::to_string(kMaxEntries) + " entries");
     }
     for (std::int64_t first = 0; first < count; first += kRecordsPerRead) {
-      table.resize(
-          static_cast<std::size_t>(std::min(kRecordsPerRead, count - first) * kRecordSize));
       const std::int64_t start = block + kBlockHeaderSize + first * kRecordSize;
-      file.ReadAt(start, table.size(), table.data());
-      ReadRecords(table, start);
+      ReadRecords(window.Bytes(start, std::min(kRecordsPerRead, count - first) * kRecordSize),
+                  start);
     }
+    if (next == block + kBlockHeaderSize + table_size) window.Widen(kTogetherWindow);
     space_.last_block = block;
-    block = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
+    block = next;
   }
   Bucket();
 }

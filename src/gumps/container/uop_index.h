@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gumps/container/gump_file.h"
@@ -66,7 +67,7 @@ class UopIndex {
  private:
   // Appends the used slots among records (whole 34-byte records, the first at
   // file offset start) to entries_, and notes the first unused one.
-  void ReadRecords(const std::vector<std::uint8_t>& records, std::int64_t start);
+  void ReadRecords(std::span<const std::uint8_t> records, std::int64_t start);
   void Bucket();
   const Entry* Lookup(std::uint64_t hash) const;
   std::size_t BucketOf(std::uint64_t hash) const;
