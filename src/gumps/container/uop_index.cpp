@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/byte_order.h"
+#include "base/error.h"
 #include "gumps/container/gump_error.h"
 #include "gumps/container/table_window.h"
 
@@ -25,6 +26,13 @@ constexpr std::int64_t kTogetherWindow = std::int64_t{1} << 20;
 
 std::int32_t I32(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   return static_cast<std::int32_t>(ReadUint32Le(bytes, offset));
+}
+
+// What a read of a block takes, its header and table as the file header sizes
+// them.
+std::int64_t BlockReadSize(std::uint32_t entries_per_block) {
+  return kBlockHeaderSize +
+         std::min<std::int64_t>(entries_per_block, kRecordsPerRead) * kRecordSize;
 }
 
 // The byte ranges of the header and the blocks read so far: a chain that comes
@@ -48,26 +56,23 @@ class ChainRanges {
 
 }  // namespace
 
-void UopIndex::ReadRecords(std::span<const std::uint8_t> records, std::int64_t start) {
-  for (std::size_t record = 0; record < records.size(); record += kRecordSize) {
-    const auto offset = static_cast<std::int64_t>(ReadUint64Le(records, record));
-    const std::int64_t at = start + static_cast<std::int64_t>(record);
-    if (offset == 0) {
-      if (space_.first_free_record == 0) space_.first_free_record = at;
+void UopIndex::ReadRecords(std::span<const std::uint8_t> records, std::int64_t start,
+                           std::uint32_t slot) {
+  for (std::size_t record = 0; record < records.size(); record += kRecordSize, ++slot) {
+    if (ReadUint64Le(records, record) == 0) {
+      if (space_.first_free_record == 0) {
+        space_.first_free_record = start + static_cast<std::int64_t>(record);
+      }
       continue;
     }
-    entries_.push_back(
-        {.hash = ReadUint64Le(records, record + 20),
-         .record = at,
-         .offset = offset,
-         .header_length = I32(records, record + 8),
-         .stored_length = I32(records, record + 12),
-         .inflated_length = I32(records, record + 16),
-         .compression = static_cast<std::int16_t>(ReadUint16Le(records, record + 32))});
+    hashes_.push_back(ReadUint64Le(records, record + 20));
+    slots_.push_back(slot);
+    const std::uint16_t compression = ReadUint16Le(records, record + 32);
+    if (compression < compression_counts_.size()) ++compression_counts_[compression];
   }
 }
 
-UopIndex::UopIndex(const GumpFile& file) {
+UopIndex::UopIndex(const GumpFile& file) : file_(file) {
   const std::string& path = file.Path();
   if (!file.Holds(0, kHeaderSize)) throw GumpFileError(path, "it is too short for its header");
   std::uint8_t header[kHeaderSize];
@@ -78,14 +83,14 @@ UopIndex::UopIndex(const GumpFile& file) {
 
   space_.entries_per_block = ReadUint32Le(header, 20);
   space_.header_count = ReadUint32Le(header, 24);
-  // The header's entry count saves growing the list, as far as the file can hold them.
-  entries_.reserve(static_cast<std::size_t>(
-      std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries})));
+  // The header's entry count saves growing the lists, as far as the file can hold them.
+  const auto expected = static_cast<std::size_t>(
+      std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries}));
+  hashes_.reserve(expected);
+  slots_.reserve(expected);
   // A read per block as the header sizes them, and wide reads once the blocks
   // are seen to lie together.
-  TableWindow window(
-      file, kBlockHeaderSize +
-                std::min<std::int64_t>(space_.entries_per_block, kRecordsPerRead) * kRecordSize);
+  TableWindow window(file, BlockReadSize(space_.entries_per_block));
   ChainRanges ranges;
   int blocks = 0;
   std::int64_t slots = 0;
@@ -107,14 +112,15 @@ UopIndex::UopIndex(const GumpFile& file) {
     if (!ranges.Add(block, block + kBlockHeaderSize + table_size)) {
       throw GumpFileError(path, where + " overlaps its header or another block");
     }
-    slots += count;
-    if (slots > kMaxEntries) {
+    if (slots + count > kMaxEntries) {
       throw GumpFileError(path, "it has more than " + std::to_string(kMaxEntries) + " entries");
     }
+    blocks_.push_back({.offset = block, .first_slot = static_cast<std::uint32_t>(slots)});
+    slots += count;
     for (std::int64_t first = 0; first < count; first += kRecordsPerRead) {
       const std::int64_t start = block + kBlockHeaderSize + first * kRecordSize;
       ReadRecords(window.Bytes(start, std::min(kRecordsPerRead, count - first) * kRecordSize),
-                  start);
+                  start, blocks_.back().first_slot + static_cast<std::uint32_t>(first));
     }
     if (next == block + kBlockHeaderSize + table_size) window.Widen(kTogetherWindow);
     space_.last_block = block;
@@ -124,52 +130,86 @@ UopIndex::UopIndex(const GumpFile& file) {
 }
 
 void UopIndex::Bucket() {
-  // About one entry per group: the hashes are spread evenly, so a lookup looks
-  // at one or two entries, and grouping is two passes where sorting is many.
-  hash_bits_ = std::min(static_cast<int>(std::bit_width(entries_.size())), 24);
-  bucket_starts_.assign((std::size_t{1} << hash_bits_) + 1, 0);
-  for (const Entry& entry : entries_) ++bucket_starts_[BucketOf(entry.hash) + 1];
-  for (std::size_t g = 1; g < bucket_starts_.size(); ++g)
-    bucket_starts_[g] += bucket_starts_[g - 1];
-  std::vector<std::uint32_t> next(bucket_starts_.begin(), bucket_starts_.end() - 1);
-  by_hash_.resize(entries_.size());
-  for (std::uint32_t i = 0; i < entries_.size(); ++i)
-    by_hash_[next[BucketOf(entries_[i].hash)]++] = i;
+  // Two to four entries a group: the hashes are spread evenly, so a lookup
+  // looks at a few, and grouping is two passes where sorting is many.
+  hash_bits_ = std::clamp(static_cast<int>(std::bit_width(hashes_.size())) - 2, 0, 22);
+  const std::size_t groups = std::size_t{1} << hash_bits_;
+  bucket_starts_.assign(groups + 1, 0);
+  for (const std::uint64_t hash : hashes_) ++bucket_starts_[BucketOf(hash)];
+  for (std::size_t g = 1; g < groups; ++g) bucket_starts_[g] += bucket_starts_[g - 1];
+  bucket_starts_[groups] = static_cast<std::uint32_t>(hashes_.size());
+  // Each group's end moves down to its start as its entries go in from the
+  // last, which leaves them in file order.
+  by_hash_.resize(hashes_.size());
+  for (auto i = static_cast<std::uint32_t>(hashes_.size()); i-- > 0;) {
+    by_hash_[--bucket_starts_[BucketOf(hashes_[i])]] = i;
+  }
 }
 
 std::size_t UopIndex::BucketOf(std::uint64_t hash) const {
   return hash_bits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - hash_bits_));
 }
 
-const UopIndex::Entry* UopIndex::Lookup(std::uint64_t hash) const {
+std::optional<std::uint32_t> UopIndex::Lookup(std::uint64_t hash) const {
   const std::size_t group = BucketOf(hash);
   for (std::uint32_t i = bucket_starts_[group]; i < bucket_starts_[group + 1]; ++i) {
-    if (entries_[by_hash_[i]].hash == hash) return &entries_[by_hash_[i]];
+    if (hashes_[by_hash_[i]] == hash) return by_hash_[i];
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+std::int64_t UopIndex::RecordAt(std::uint32_t slot) const {
+  const auto block = std::prev(std::ranges::upper_bound(blocks_, slot, {}, &Block::first_slot));
+  return block->offset + kBlockHeaderSize + std::int64_t{slot - block->first_slot} * kRecordSize;
+}
+
+UopIndex::Entry UopIndex::ReadEntry(std::span<const std::uint8_t> record, std::uint32_t i) const {
+  const Entry entry{.hash = ReadUint64Le(record, 20),
+                    .record = RecordAt(slots_[i]),
+                    .offset = static_cast<std::int64_t>(ReadUint64Le(record, 0)),
+                    .header_length = I32(record, 8),
+                    .stored_length = I32(record, 12),
+                    .inflated_length = I32(record, 16),
+                    .compression = static_cast<std::int16_t>(ReadUint16Le(record, 32))};
+  if (entry.hash != hashes_[i] || entry.offset == 0) throw Error(kStreamReadError);
+  return entry;
 }
 
 std::optional<std::int64_t> UopIndex::RecordOf(std::uint64_t hash) const {
-  const Entry* entry = Lookup(hash);
-  if (entry == nullptr) return std::nullopt;
-  return entry->record;
+  const std::optional<std::uint32_t> i = Lookup(hash);
+  if (!i) return std::nullopt;
+  return RecordAt(slots_[*i]);
 }
 
-std::size_t UopIndex::CountCompression(std::int32_t compression) const {
-  return static_cast<std::size_t>(std::ranges::count(entries_, compression, &Entry::compression));
+std::size_t UopIndex::CountCompression(GumpCompression compression) const {
+  const auto flag = static_cast<std::size_t>(compression);
+  return flag < compression_counts_.size() ? compression_counts_[flag] : 0;
+}
+
+std::vector<UopIndex::Entry> UopIndex::ReadEntries() const {
+  std::vector<Entry> entries;
+  entries.reserve(hashes_.size());
+  TableWindow window(file_, BlockReadSize(space_.entries_per_block));
+  for (std::uint32_t i = 0; i < hashes_.size(); ++i) {
+    entries.push_back(ReadEntry(window.Bytes(RecordAt(slots_[i]), kRecordSize), i));
+  }
+  return entries;
 }
 
 std::optional<GumpLocation> UopIndex::Find(std::uint64_t hash) const {
-  const Entry* entry = Lookup(hash);
-  if (entry == nullptr) return std::nullopt;
+  const std::optional<std::uint32_t> i = Lookup(hash);
+  if (!i) return std::nullopt;
+  std::uint8_t record[kRecordSize];
+  file_.ReadAt(RecordAt(slots_[*i]), sizeof record, record);
+  const Entry entry = ReadEntry(record, *i);
   // A negative header length puts the data nowhere; -1 is outside every file.
   const bool placed =
-      entry->header_length >= 0 &&
-      entry->offset <= std::numeric_limits<std::int64_t>::max() - entry->header_length;
-  return GumpLocation{.offset = placed ? entry->offset + entry->header_length : -1,
-                      .stored_length = entry->stored_length,
-                      .inflated_length = entry->inflated_length,
-                      .compression = entry->compression,
+      entry.header_length >= 0 &&
+      entry.offset <= std::numeric_limits<std::int64_t>::max() - entry.header_length;
+  return GumpLocation{.offset = placed ? entry.offset + entry.header_length : -1,
+                      .stored_length = entry.stored_length,
+                      .inflated_length = entry.inflated_length,
+                      .compression = entry.compression,
                       .size = std::nullopt};
 }
 

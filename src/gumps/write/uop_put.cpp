@@ -48,8 +48,8 @@ std::array<std::uint8_t, 8> Word64(std::uint64_t value) {
 
 void PutUopGump(LockedFile& file, const UopIndex& index, std::int32_t id, const GumpWords& gump,
                 ContainerChange& change) {
-  const auto stored_as = static_cast<std::int32_t>(GumpCompression::kZlibRanked);
-  const GumpCompression compression = index.CountCompression(stored_as) > index.CountCompression(0)
+  const GumpCompression compression = index.CountCompression(GumpCompression::kZlibRanked) >
+                                              index.CountCompression(GumpCompression::kStored)
                                           ? GumpCompression::kZlibRanked
                                           : GumpCompression::kStored;
   const StoredEntryData data = UopEntryData(gump, compression);
