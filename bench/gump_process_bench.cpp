@@ -6,7 +6,8 @@
 //   beside a minimal C program that decodes the same picture as a PNG with
 //   Wuffs and writes it as a BMP, flushed as ours is (and plainly);
 // - opening the client folder from a cold cache (the container's pages
-//   dropped before each run) beside reading its block tables alone.
+//   dropped before each run) and looking up two gumps, beside reading its
+//   block tables alone.
 // Each pair runs alternately; its "ratio" counter is ours over the peer.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -61,9 +62,15 @@ void RegisterAll(const std::shared_ptr<bench::Container>& container) {
 #endif
   RegisterAlternatingPair("process: gump 260x237 | /bin/true", gump, Step({"/bin/true"}));
   const std::string path = container->path;
+  // The window's open: the folder, then its bodies looked up, the second
+  // lookup grouping every entry's hash.
   RegisterAlternatingPair(
-      "cold open 60000 entries: ours | read block tables",
-      [folder] { benchmark::DoNotOptimize(GumpArt::OpenFolder(folder).HasGump(bench::kBodyId)); },
+      "cold open 60000 entries and two lookups: ours | read block tables",
+      [folder] {
+        const GumpArt art = GumpArt::OpenFolder(folder);
+        benchmark::DoNotOptimize(art.HasGump(bench::kBodyId));
+        benchmark::DoNotOptimize(art.HasGump(bench::kBodyId + 1));
+      },
       [path] { benchmark::DoNotOptimize(bench::ReadBlockTables(path)); },
       [path] { DropFromCache(path); });
 }

@@ -2,7 +2,6 @@
 #include "gumps/container/uop_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <map>
 #include <string>
@@ -56,22 +55,6 @@ class ChainRanges {
 
 }  // namespace
 
-void UopIndex::ReadRecords(std::span<const std::uint8_t> records, std::int64_t start,
-                           std::uint32_t slot) {
-  for (std::size_t record = 0; record < records.size(); record += kRecordSize, ++slot) {
-    if (ReadUint64Le(records, record) == 0) {
-      if (space_.first_free_record == 0) {
-        space_.first_free_record = start + static_cast<std::int64_t>(record);
-      }
-      continue;
-    }
-    hashes_.push_back(ReadUint64Le(records, record + 20));
-    slots_.push_back(slot);
-    const std::uint16_t compression = ReadUint16Le(records, record + 32);
-    if (compression < compression_counts_.size()) ++compression_counts_[compression];
-  }
-}
-
 UopIndex::UopIndex(const GumpFile& file) : file_(file) {
   const std::string& path = file.Path();
   if (!file.Holds(0, kHeaderSize)) throw GumpFileError(path, "it is too short for its header");
@@ -83,27 +66,18 @@ UopIndex::UopIndex(const GumpFile& file) : file_(file) {
 
   space_.entries_per_block = ReadUint32Le(header, 20);
   space_.header_count = ReadUint32Le(header, 24);
-  // The header's entry count saves growing the lists, as far as the file can hold them.
-  const auto expected = static_cast<std::size_t>(
-      std::min<std::uint64_t>({ReadUint32Le(header, 24), file.Size() / kRecordSize, kMaxEntries}));
-  hashes_.reserve(expected);
-  slots_.reserve(expected);
-  // A read per block as the header sizes them, and wide reads once the blocks
-  // are seen to lie together.
-  TableWindow window(file, BlockReadSize(space_.entries_per_block));
   ChainRanges ranges;
-  int blocks = 0;
   std::int64_t slots = 0;
   for (std::int64_t block = static_cast<std::int64_t>(ReadUint64Le(header, 12)); block != 0;) {
     const std::string where = "the block at offset " + std::to_string(block);
-    if (++blocks > kMaxBlocks) {
+    if (blocks_.size() == kMaxBlocks) {
       throw GumpFileError(
           path, "its block chain runs on for more than " + std::to_string(kMaxBlocks) + " blocks");
     }
     if (!file.Holds(block, kBlockHeaderSize)) throw GumpFileError(path, where + " lies outside it");
-    const std::span<const std::uint8_t> block_header = window.Bytes(block, kBlockHeaderSize);
+    std::uint8_t block_header[kBlockHeaderSize];
+    file.ReadAt(block, sizeof block_header, block_header);
     const std::int64_t count = I32(block_header, 0);
-    const auto next = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
     const std::int64_t table_size = count * kRecordSize;
     if (count < 0 || !file.Holds(block + kBlockHeaderSize, table_size)) {
       throw GumpFileError(path,
@@ -115,47 +89,90 @@ UopIndex::UopIndex(const GumpFile& file) : file_(file) {
     if (slots + count > kMaxEntries) {
       throw GumpFileError(path, "it has more than " + std::to_string(kMaxEntries) + " entries");
     }
-    blocks_.push_back({.offset = block, .first_slot = static_cast<std::uint32_t>(slots)});
+    blocks_.push_back(
+        {.offset = block, .count = count, .first_slot = static_cast<std::uint32_t>(slots)});
     slots += count;
-    for (std::int64_t first = 0; first < count; first += kRecordsPerRead) {
-      const std::int64_t start = block + kBlockHeaderSize + first * kRecordSize;
-      ReadRecords(window.Bytes(start, std::min(kRecordsPerRead, count - first) * kRecordSize),
-                  start, blocks_.back().first_slot + static_cast<std::uint32_t>(first));
-    }
-    if (next == block + kBlockHeaderSize + table_size) window.Widen(kTogetherWindow);
     space_.last_block = block;
-    block = next;
-  }
-  Bucket();
-}
-
-void UopIndex::Bucket() {
-  // Two to four entries a group: the hashes are spread evenly, so a lookup
-  // looks at a few, and grouping is two passes where sorting is many.
-  hash_bits_ = std::clamp(static_cast<int>(std::bit_width(hashes_.size())) - 2, 0, 22);
-  const std::size_t groups = std::size_t{1} << hash_bits_;
-  bucket_starts_.assign(groups + 1, 0);
-  for (const std::uint64_t hash : hashes_) ++bucket_starts_[BucketOf(hash)];
-  for (std::size_t g = 1; g < groups; ++g) bucket_starts_[g] += bucket_starts_[g - 1];
-  bucket_starts_[groups] = static_cast<std::uint32_t>(hashes_.size());
-  // Each group's end moves down to its start as its entries go in from the
-  // last, which leaves them in file order.
-  by_hash_.resize(hashes_.size());
-  for (auto i = static_cast<std::uint32_t>(hashes_.size()); i-- > 0;) {
-    by_hash_[--bucket_starts_[BucketOf(hashes_[i])]] = i;
+    block = static_cast<std::int64_t>(ReadUint64Le(block_header, 4));
   }
 }
 
-std::size_t UopIndex::BucketOf(std::uint64_t hash) const {
-  return hash_bits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - hash_bits_));
+void UopIndex::WalkRecords(const RecordVisit& visit) const {
+  // A read per block as the header sizes them, and wide reads once the blocks
+  // are seen to lie together.
+  TableWindow window(file_, BlockReadSize(space_.entries_per_block));
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    const Block& block = blocks_[b];
+    const std::int64_t table = block.offset + kBlockHeaderSize;
+    for (std::int64_t first = 0; first < block.count; first += kRecordsPerRead) {
+      const std::int64_t start = table + first * kRecordSize;
+      const std::span<const std::uint8_t> records =
+          window.Bytes(start, std::min(kRecordsPerRead, block.count - first) * kRecordSize);
+      for (std::size_t at = 0; at < records.size(); at += kRecordSize) {
+        const auto slot = static_cast<std::uint32_t>(block.first_slot + first +
+                                                     static_cast<std::int64_t>(at) / kRecordSize);
+        if (visit(records.subspan(at, kRecordSize), start + static_cast<std::int64_t>(at), slot)) {
+          return;
+        }
+      }
+    }
+    if (b + 1 < blocks_.size() && blocks_[b + 1].offset == table + block.count * kRecordSize) {
+      window.Widen(kTogetherWindow);
+    }
+  }
 }
 
-std::optional<std::uint32_t> UopIndex::Lookup(std::uint64_t hash) const {
-  const std::size_t group = BucketOf(hash);
-  for (std::uint32_t i = bucket_starts_[group]; i < bucket_starts_[group + 1]; ++i) {
-    if (hashes_[by_hash_[i]] == hash) return by_hash_[i];
+namespace {
+
+bool Used(std::span<const std::uint8_t> record) { return ReadUint64Le(record, 0) != 0; }
+
+std::uint64_t HashOf(std::span<const std::uint8_t> record) { return ReadUint64Le(record, 20); }
+
+UopIndex::Entry ReadEntry(std::span<const std::uint8_t> record, std::int64_t at) {
+  return {.hash = HashOf(record),
+          .record = at,
+          .offset = static_cast<std::int64_t>(ReadUint64Le(record, 0)),
+          .header_length = I32(record, 8),
+          .stored_length = I32(record, 12),
+          .inflated_length = I32(record, 16),
+          .compression = static_cast<std::int16_t>(ReadUint16Le(record, 32))};
+}
+
+}  // namespace
+
+UopIndex::HashIndex UopIndex::MakeHashIndex() const {
+  // The header's entry count saves growing the lists, as far as the file can hold them.
+  const auto expected = static_cast<std::size_t>(
+      std::min<std::uint64_t>({space_.header_count, file_.Size() / kRecordSize, kMaxEntries}));
+  std::vector<std::uint64_t> hashes;
+  std::vector<std::uint32_t> slots;
+  hashes.reserve(expected);
+  slots.reserve(expected);
+  WalkRecords([&](std::span<const std::uint8_t> record, std::int64_t, std::uint32_t slot) {
+    if (Used(record)) {
+      hashes.push_back(HashOf(record));
+      slots.push_back(slot);
+    }
+    return false;
+  });
+  return {.buckets = HashBuckets(std::move(hashes)), .slots = std::move(slots)};
+}
+
+std::optional<std::int64_t> UopIndex::Lookup(std::uint64_t hash) const {
+  // One lookup is all many a program makes: it walks the tables only as far
+  // as the entry. A second one groups them all for the rest.
+  if (!looked_up_.exchange(true)) {
+    std::optional<std::int64_t> found;
+    WalkRecords([&](std::span<const std::uint8_t> record, std::int64_t at, std::uint32_t) {
+      if (Used(record) && HashOf(record) == hash) found = at;
+      return found.has_value();
+    });
+    return found;
   }
-  return std::nullopt;
+  std::call_once(indexed_, [this] { index_.emplace(MakeHashIndex()); });
+  const std::optional<std::uint32_t> i = index_->buckets.Find(hash);
+  if (!i) return std::nullopt;
+  return RecordAt(index_->slots[*i]);
 }
 
 std::int64_t UopIndex::RecordAt(std::uint32_t slot) const {
@@ -163,45 +180,47 @@ std::int64_t UopIndex::RecordAt(std::uint32_t slot) const {
   return block->offset + kBlockHeaderSize + std::int64_t{slot - block->first_slot} * kRecordSize;
 }
 
-UopIndex::Entry UopIndex::ReadEntry(std::span<const std::uint8_t> record, std::uint32_t i) const {
-  const Entry entry{.hash = ReadUint64Le(record, 20),
-                    .record = RecordAt(slots_[i]),
-                    .offset = static_cast<std::int64_t>(ReadUint64Le(record, 0)),
-                    .header_length = I32(record, 8),
-                    .stored_length = I32(record, 12),
-                    .inflated_length = I32(record, 16),
-                    .compression = static_cast<std::int16_t>(ReadUint16Le(record, 32))};
-  if (entry.hash != hashes_[i] || entry.offset == 0) throw Error(kStreamReadError);
-  return entry;
-}
+std::optional<std::int64_t> UopIndex::RecordOf(std::uint64_t hash) const { return Lookup(hash); }
 
-std::optional<std::int64_t> UopIndex::RecordOf(std::uint64_t hash) const {
-  const std::optional<std::uint32_t> i = Lookup(hash);
-  if (!i) return std::nullopt;
-  return RecordAt(slots_[*i]);
+UopIndex::Layout UopIndex::Space() const {
+  CountCompression(GumpCompression::kStored);
+  Layout space = space_;
+  space.first_free_record = first_free_record_;
+  return space;
 }
 
 std::size_t UopIndex::CountCompression(GumpCompression compression) const {
+  std::call_once(counted_, [this] {
+    WalkRecords([this](std::span<const std::uint8_t> record, std::int64_t at, std::uint32_t) {
+      if (!Used(record)) {
+        if (first_free_record_ == 0) first_free_record_ = at;
+      } else if (const std::uint16_t flag = ReadUint16Le(record, 32);
+                 flag < compression_counts_.size()) {
+        ++compression_counts_[flag];
+      }
+      return false;
+    });
+  });
   const auto flag = static_cast<std::size_t>(compression);
   return flag < compression_counts_.size() ? compression_counts_[flag] : 0;
 }
 
 std::vector<UopIndex::Entry> UopIndex::ReadEntries() const {
   std::vector<Entry> entries;
-  entries.reserve(hashes_.size());
-  TableWindow window(file_, BlockReadSize(space_.entries_per_block));
-  for (std::uint32_t i = 0; i < hashes_.size(); ++i) {
-    entries.push_back(ReadEntry(window.Bytes(RecordAt(slots_[i]), kRecordSize), i));
-  }
+  WalkRecords([&](std::span<const std::uint8_t> record, std::int64_t at, std::uint32_t) {
+    if (Used(record)) entries.push_back(ReadEntry(record, at));
+    return false;
+  });
   return entries;
 }
 
 std::optional<GumpLocation> UopIndex::Find(std::uint64_t hash) const {
-  const std::optional<std::uint32_t> i = Lookup(hash);
-  if (!i) return std::nullopt;
-  std::uint8_t record[kRecordSize];
-  file_.ReadAt(RecordAt(slots_[*i]), sizeof record, record);
-  const Entry entry = ReadEntry(record, *i);
+  const std::optional<std::int64_t> at = Lookup(hash);
+  if (!at) return std::nullopt;
+  std::uint8_t bytes[kRecordSize];
+  file_.ReadAt(*at, sizeof bytes, bytes);
+  const Entry entry = ReadEntry(bytes, *at);
+  if (entry.hash != hash || entry.offset == 0) throw Error(kStreamReadError);
   // A negative header length puts the data nowhere; -1 is outside every file.
   const bool placed =
       entry.header_length >= 0 &&

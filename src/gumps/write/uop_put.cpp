@@ -54,7 +54,7 @@ void PutUopGump(LockedFile& file, const UopIndex& index, std::int32_t id, const 
                                           : GumpCompression::kStored;
   const StoredEntryData data = UopEntryData(gump, compression);
   const std::uint64_t hash = UopNameHash(GumpEntryName(id));
-  const UopIndex::Layout& space = index.Space();
+  const UopIndex::Layout space = index.Space();
 
   const std::uint64_t offset = change.Append(file, data.stored);
   const Record record = UopEntryRecord(offset, hash, data.stored, data.inflated_length,
