@@ -89,6 +89,8 @@ UopIndex::UopIndex(const GumpFile& file) : file_(file) {
     if (slots + count > kMaxEntries) {
       throw GumpFileError(path, "it has more than " + std::to_string(kMaxEntries) + " entries");
     }
+    // The table is read at the first lookup: the system fetches it meanwhile.
+    file.AdviseWillNeed(block + kBlockHeaderSize, table_size);
     blocks_.push_back(
         {.offset = block, .count = count, .first_slot = static_cast<std::uint32_t>(slots)});
     slots += count;
