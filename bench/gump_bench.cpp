@@ -127,7 +127,7 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
     RegisterStages(name, std::make_shared<const Stages>(MakeStages(words)), png, ratios);
   }
   benchmark::RegisterBenchmark("open 60000 entries: ours", [=](benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GumpArt::OpenUop(first->path).HasGump(12));
+    for (auto _ : state) benchmark::DoNotOptimize(GumpArt::OpenUop(first->path).HasGump(kBodyId));
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("open 60000 entries: read block tables",
                                [=](benchmark::State& state) {
@@ -137,6 +137,18 @@ std::vector<std::pair<std::string, std::string>> RegisterAll() {
                                })
       ->Unit(benchmark::kMicrosecond);
   ratios.push_back({"open 60000 entries: ours", "open 60000 entries: read block tables"});
+  // The second lookup groups every entry's hash, as the window's lookups do.
+  benchmark::RegisterBenchmark("open 60000 entries and two lookups: ours",
+                               [=](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   const GumpArt art = GumpArt::OpenUop(first->path);
+                                   benchmark::DoNotOptimize(art.HasGump(kBodyId));
+                                   benchmark::DoNotOptimize(art.HasGump(kBodyId + 1));
+                                 }
+                               })
+      ->Unit(benchmark::kMicrosecond);
+  ratios.push_back(
+      {"open 60000 entries and two lookups: ours", "open 60000 entries: read block tables"});
   return ratios;
 }
 

@@ -99,7 +99,8 @@ UopIndex::UopIndex(const GumpFile& file) : file_(file) {
   }
 }
 
-void UopIndex::WalkRecords(const RecordVisit& visit) const {
+template <typename Visit>
+void UopIndex::WalkRecords(const Visit& visit) const {
   // A read per block as the header sizes them, and wide reads once the blocks
   // are seen to lie together.
   TableWindow window(file_, BlockReadSize(space_.entries_per_block));

@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -80,11 +79,11 @@ class UopIndex {
     std::int64_t count;
     std::uint32_t first_slot;  // the number of the block's first slot along the chain
   };
-  // What visit is given of each slot along the chain: its record's bytes, where
-  // the record lies and its number. visit returns true to stop the walk.
-  using RecordVisit =
-      std::function<bool(std::span<const std::uint8_t>, std::int64_t, std::uint32_t)>;
-  void WalkRecords(const RecordVisit& visit) const;
+  // Calls visit(record, at, slot) for each slot along the chain with its
+  // record's bytes, where the record lies and the slot's number, until visit
+  // returns true.
+  template <typename Visit>
+  void WalkRecords(const Visit& visit) const;
   // The record of the first used slot filed under hash.
   std::optional<std::int64_t> Lookup(std::uint64_t hash) const;
   std::int64_t RecordAt(std::uint32_t slot) const;
@@ -98,7 +97,7 @@ class UopIndex {
 
   const GumpFile& file_;
   std::vector<Block> blocks_;  // in chain order
-  Layout space_;  // all but first_free_record
+  Layout space_;               // all but first_free_record
   mutable std::atomic<bool> looked_up_ = false;
   mutable std::once_flag indexed_;
   mutable std::optional<HashIndex> index_;
