@@ -2,6 +2,7 @@
 #include "gumps/container/uop_index.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <string>
@@ -193,16 +194,20 @@ UopIndex::Layout UopIndex::Space() const {
 }
 
 std::size_t UopIndex::CountCompression(GumpCompression compression) const {
+  // Counted aside, so that a walk that fails leaves nothing half counted.
   std::call_once(counted_, [this] {
-    WalkRecords([this](std::span<const std::uint8_t> record, std::int64_t at, std::uint32_t) {
+    std::array<std::size_t, 4> counts{};
+    std::int64_t first_free = 0;
+    WalkRecords([&](std::span<const std::uint8_t> record, std::int64_t at, std::uint32_t) {
       if (!Used(record)) {
-        if (first_free_record_ == 0) first_free_record_ = at;
-      } else if (const std::uint16_t flag = ReadUint16Le(record, 32);
-                 flag < compression_counts_.size()) {
-        ++compression_counts_[flag];
+        if (first_free == 0) first_free = at;
+      } else if (const std::uint16_t flag = ReadUint16Le(record, 32); flag < counts.size()) {
+        ++counts[flag];
       }
       return false;
     });
+    compression_counts_ = counts;
+    first_free_record_ = first_free;
   });
   const auto flag = static_cast<std::size_t>(compression);
   return flag < compression_counts_.size() ? compression_counts_[flag] : 0;
