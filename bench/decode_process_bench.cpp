@@ -5,8 +5,6 @@
 // that does nothing as the floor.
 #include <benchmark/benchmark.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,22 +13,10 @@
 
 #include "bench_images.h"
 #include "reader_table.h"
-
-extern char** environ;
+#include "run_process.h"
 
 namespace tarvelin {
 namespace {
-
-// Runs the program with its arguments to its end; false when it fails.
-bool Run(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& placement) {
   const struct {
@@ -63,7 +49,8 @@ void RegisterAll(const std::string& folder, ReaderTableReporter::Placement& plac
       benchmark::RegisterBenchmark(name.c_str(),
                                    [command](benchmark::State& state) {
                                      for (auto _ : state) {
-                                       if (!Run(command)) state.SkipWithError("the program failed");
+                                       if (!bench::RunProcess(command))
+                                         state.SkipWithError("the program failed");
                                      }
                                    })
           ->Unit(benchmark::kMillisecond)

@@ -38,6 +38,10 @@ class FileBytes {
   // Raises the error of ReadAll for a file that holds more than max_bytes.
   void CheckSize(std::uint64_t max_bytes) const;
 
+  // Tells the system that count bytes from offset will be read soon, so that
+  // it fetches them while the caller works; a hint only, which fails silently.
+  void AdviseWillNeed(std::uint64_t offset, std::uint64_t count) const;
+
  private:
   std::vector<std::uint8_t> ReadPrefix(std::uint64_t count) const;
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +92,63 @@ INSTANTIATE_TEST_SUITE_P(Containers, RoundTripTest,
                                                      GumpCompression::kZlibRanked},
                                            Container{"mul", false, GumpCompression::kStored}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first lookup walks the tables up to its entry and the later ones use the
+// grouped hashes: whichever id comes first, each answer is the model's, the
+// first of two entries under one name among them.
+TEST(GumpArtTest, LookupsAgreeWithTheModelWhicheverComesFirst) {
+  std::vector<testing::UopEntry> entries;
+  for (std::int32_t id = 0; id < 10; ++id) {
+    entries.push_back(
+        testing::UopGumpEntry(id, Words(1, 1, {ColorWord15(id + 1)}), GumpCompression::kZlib));
+  }
+  entries.push_back(
+      testing::UopGumpEntry(4, Words(1, 1, {ColorWord15(0x7777)}), GumpCompression::kZlib));
+  const testing::Bytes bytes =
+      testing::BuildUop(entries, {.entries_per_block = 3, .unused_slots = 1}).bytes;
+  TempDir dir;
+  const std::string path = dir.File("gumpartLegacyMUL.uop");
+  testing::WriteFile(path, bytes);
+  const std::vector<std::int32_t> ids = {0, 4, 9, 10, 11, 3};
+  for (const std::int32_t first : ids) {
+    const GumpArt art = GumpArt::OpenUop(path);
+    std::vector<std::int32_t> order = {first};
+    order.insert(order.end(), ids.begin(), ids.end());
+    for (const std::int32_t id : order) {
+      const std::optional<testing::ModelGump> model = testing::ModelUopGump(bytes, id);
+      if (model) {
+        EXPECT_EQ(art.ReadGumpWords(id).words, model->words.words) << first << " then " << id;
+      } else {
+        EXPECT_FALSE(art.HasGump(id)) << first << " then " << id;
+      }
+    }
+  }
+}
+
+// An entry's record is read again at each lookup: one that another program
+// has since changed to file another name fails the read instead of giving
+// another gump's bytes.
+TEST(GumpArtTest, ARecordChangedSinceOpeningFailsTheRead) {
+  TempDir dir;
+  const std::vector<testing::UopEntry> entries = {
+      testing::UopGumpEntry(1, SampleGump(), GumpCompression::kStored),
+      testing::UopGumpEntry(2, SampleGump(), GumpCompression::kStored)};
+  testing::UopFile file = testing::BuildUop(entries);
+  const std::string path = dir.File("gumpartLegacyMUL.uop");
+  testing::WriteFile(path, file.bytes);
+  const GumpArt art = GumpArt::OpenUop(path);
+  // The second lookup groups the hashes as they are now.
+  ASSERT_TRUE(art.HasGump(1));
+  ASSERT_TRUE(art.HasGump(2));
+  testing::Put64(file.bytes, static_cast<std::size_t>(file.records[1]) + 20, entries[0].hash);
+  testing::WriteFile(path, file.bytes);
+  try {
+    art.ReadGump(2);
+    ADD_FAILURE() << "read a changed record";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), kStreamReadError);
+  }
+}
 
 // Reads on several threads at once each get their own gump whole.
 TEST(GumpArtTest, ReadsOnSeveralThreadsGetTheirGumps) {

@@ -28,6 +28,11 @@ class GumpFile {
   // (Holds). Raises "Stream read error" when reading fails or the file has shrunk.
   void ReadAt(std::int64_t offset, std::size_t count, std::uint8_t* out) const;
 
+  // Tells the system that count bytes from offset will be read soon (a hint).
+  void AdviseWillNeed(std::int64_t offset, std::int64_t count) const {
+    bytes_.AdviseWillNeed(static_cast<std::uint64_t>(offset), static_cast<std::uint64_t>(count));
+  }
+
   // ReadAt into a new buffer of count bytes.
   std::vector<std::uint8_t> ReadVector(std::int64_t offset, std::size_t count) const;
 

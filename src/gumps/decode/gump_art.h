@@ -31,7 +31,7 @@ class GumpArt {
   // <the MUL files>)".
   static GumpArt OpenFolder(const std::string& folder);
 
-  // The UOP container at path, its block tables read. Raises "Cannot open
+  // The UOP container at path, its block chain walked. Raises "Cannot open
   // file ..." and the faults of the header and block chain, naming the file
   // (UopIndex).
   static GumpArt OpenUop(const std::string& path);

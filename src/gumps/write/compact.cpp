@@ -39,9 +39,10 @@ Bytes ReadStored(const GumpFile& file, std::int64_t offset, std::int64_t length,
 // its block's slots after the block, with no entry header.
 Bytes CompactUop(const GumpFile& file) {
   const UopIndex index(file);
+  const std::vector<UopIndex::Entry> entries = index.ReadEntries();
   std::vector<const UopIndex::Entry*> kept;
   std::set<std::uint64_t> hashes;
-  for (const UopIndex::Entry& entry : index.Entries()) {
+  for (const UopIndex::Entry& entry : entries) {
     if (hashes.insert(entry.hash).second) kept.push_back(&entry);
   }
   Bytes out = file.ReadVector(0, kUopHeaderSize);

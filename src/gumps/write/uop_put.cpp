@@ -48,13 +48,13 @@ std::array<std::uint8_t, 8> Word64(std::uint64_t value) {
 
 void PutUopGump(LockedFile& file, const UopIndex& index, std::int32_t id, const GumpWords& gump,
                 ContainerChange& change) {
-  const auto stored_as = static_cast<std::int32_t>(GumpCompression::kZlibRanked);
-  const GumpCompression compression = index.CountCompression(stored_as) > index.CountCompression(0)
+  const GumpCompression compression = index.CountCompression(GumpCompression::kZlibRanked) >
+                                              index.CountCompression(GumpCompression::kStored)
                                           ? GumpCompression::kZlibRanked
                                           : GumpCompression::kStored;
   const StoredEntryData data = UopEntryData(gump, compression);
   const std::uint64_t hash = UopNameHash(GumpEntryName(id));
-  const UopIndex::Layout& space = index.Space();
+  const UopIndex::Layout space = index.Space();
 
   const std::uint64_t offset = change.Append(file, data.stored);
   const Record record = UopEntryRecord(offset, hash, data.stored, data.inflated_length,
