@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "cli/batch_run.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/freed_memory.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "cli/named_faults.h"
@@ -31,16 +31,6 @@ void MakeOutFolder(const std::string& folder) {
     const int reason = error ? error.value() : ENOTDIR;
     throw Error("Cannot create folder \"" + folder + "\". " + std::strerror(reason));
   }
-}
-
-// Each item allocates the same pictures as the one before it. Left to itself,
-// malloc maps the large ones afresh and hands freed memory back at every item,
-// so every item faults its pages in again; kept in each thread's arena, a job's
-// next item reuses the memory of its last.
-void KeepFreedMemoryForTheNextItem() {
-  constexpr int kLargestPictureKept = 64 << 20;
-  ::mallopt(M_MMAP_THRESHOLD, kLargestPictureKept);
-  ::mallopt(M_TRIM_THRESHOLD, 4 * kLargestPictureKept);
 }
 
 }  // namespace
