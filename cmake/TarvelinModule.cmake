@@ -28,11 +28,14 @@ function(tarvelin_module name)
   target_link_libraries(tarvelin_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tarvelin_test(NAME LIBS lib...): one GoogleTest executable of every *_test.cpp
-# in tests/NAME, run by ctest case by case.
+# tarvelin_test(NAME LIBS lib... [EXCLUDE file...]): one GoogleTest executable of
+# every *_test.cpp in tests/NAME but the files named, run by ctest case by case.
 function(tarvelin_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${file})
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -208,6 +208,9 @@ TEST(WriteBmp32FileTest, AFileWithSeveralNamesStaysOneFile) {
 }
 
 TEST(WriteBmp32FileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no owner and group ids";
+#else
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   TempDir dir;
   const std::string path = dir.File("item.bmp");
@@ -218,9 +221,13 @@ TEST(WriteBmp32FileTest, AReplacedFileKeepsItsOwnerAndGroup) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);
   EXPECT_EQ(st.st_gid, 65534u);
+#endif
 }
 
 TEST(WriteBmp32FileTest, APipeWithoutAReaderFailsInsteadOfHanging) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFOs";
+#else
   TempDir dir;
   const std::string path = dir.File("pipe");
   ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
@@ -231,9 +238,13 @@ TEST(WriteBmp32FileTest, APipeWithoutAReaderFailsInsteadOfHanging) {
     EXPECT_EQ(std::string(error.what()),
               "Cannot create file \"" + path + "\". No such device or address");
   }
+#endif
 }
 
 TEST(WriteBmp32FileTest, WritesIntoAPipeThatHasAReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows gives a pipe no path (/proc/self/fd)";
+#else
   int pipe_fds[2];
   ASSERT_EQ(::pipe(pipe_fds), 0);
   const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
@@ -244,6 +255,7 @@ TEST(WriteBmp32FileTest, WritesIntoAPipeThatHasAReader) {
   ::close(pipe_fds[0]);
   read.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   EXPECT_EQ(read, EncodeBmp32(bitmap));
+#endif
 }
 
 TEST(WriteBmp32FileTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {

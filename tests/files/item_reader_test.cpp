@@ -134,6 +134,9 @@ TEST(ReadItemImage, FilesLargerThanAnyImageCouldNeedAreRefusedUnread) {
 }
 
 TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFOs";
+#else
   TempDir dir;
   // A hang fails the test instead of stopping the run.
   ::alarm(20);
@@ -146,6 +149,7 @@ TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
     EXPECT_EQ(ReadError(fifo), ReadError(device));
   }
   ::alarm(0);
+#endif
 }
 
 // Bytes this process has read from files so far; -1 where the kernel does not count them.

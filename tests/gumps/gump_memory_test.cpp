@@ -13,17 +13,21 @@
 namespace tarvelin {
 namespace {
 
+#ifndef _WIN32
 std::size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
 }
+#endif
 
 // A client's container: 60,000 entries and a large art file. Opening it and
 // reading the six bodies must hold the index and the gumps, not the file.
 TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator does not report to mallinfo2";
-#endif
+#elif defined(_WIN32)
+  GTEST_SKIP() << "the heap in use is counted with glibc's mallinfo2";
+#else
   testing::TempDir dir;
   const GumpWords body = testing::Words(260, 237, std::vector<ColorWord15>(260 * 237, 0x4210));
   const std::int32_t bodies[] = {12, 13, 14, 15, 665, 666};
@@ -50,6 +54,7 @@ TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
   const std::size_t added = HeapInUse() - before;
   EXPECT_LE(added, std::size_t{16} << 20) << added;
   EXPECT_EQ(read[5].Width(), 260);
+#endif
 }
 
 }  // namespace
