@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "support/hue_fixture.h"
+#include "support/skip_on_windows.h"
 
 namespace tarvelin {
 namespace {
@@ -143,6 +144,7 @@ TEST(HueTableTest, ProgramHuesPathIsBesideTheRunningProgram) {
 }
 
 TEST(HueTableTest, AHugeSparseFileReadsOnlyTheBlocksHueNumbersReach) {
+  TARVELIN_SKIP_ON_WINDOWS("the C runtime fills a grown file with zeros instead of a hole");
   TempDir dir;
   const std::string path = dir.File("hues.mul");
   testing::WriteFile(path, OffsetWordHueFile(708));

@@ -12,6 +12,7 @@
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 #include "support/temp_dir.h"
 #include "support/write_in_child.h"
 
@@ -109,6 +110,7 @@ TEST(WriteBmp32FileTest, WritesANewFileWithTheUsualMode) {
 }
 
 TEST(WriteBmp32FileTest, ReplacesAnExistingFileKeepingItsMode) {
+  TARVELIN_SKIP_ON_WINDOWS("Windows files have no permission bits");
   TempDir dir;
   const std::string path = dir.File("item.bmp");
   WriteFile(path, std::vector<std::uint8_t>(300000, 0xAB));
@@ -121,6 +123,7 @@ TEST(WriteBmp32FileTest, ReplacesAnExistingFileKeepingItsMode) {
 }
 
 TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
+  TARVELIN_SKIP_ON_WINDOWS("symbolic links take a privilege on Windows");
   TempDir dir;
   const std::string real = dir.File("real.bmp");
   const std::string link = dir.File("link.bmp");
@@ -134,6 +137,7 @@ TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
 }
 
 TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user and a file size limit (fork)");
   const std::vector<std::uint8_t> old_bytes(100, 0x5A);
   // How the old file sits: the last two are written in place, not replaced.
   enum class Place { kPlain, kLockedFolder, kSecondName };
@@ -183,6 +187,7 @@ TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
 }
 
 TEST(WriteBmp32FileTest, ADanglingSymbolicLinkGetsTheFileItNames) {
+  TARVELIN_SKIP_ON_WINDOWS("symbolic links take a privilege on Windows");
   TempDir dir;
   fs::create_directory(dir.path() / "art");
   const std::string link = dir.File("link.bmp");
@@ -203,7 +208,9 @@ TEST(WriteBmp32FileTest, AFileWithSeveralNamesStaysOneFile) {
   const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
   WriteBmp32File(bitmap, path);
   EXPECT_EQ(ReadFile(dir.File("copy.bmp")), EncodeBmp32(bitmap));
+#ifndef _WIN32  // the C runtime's stat counts one name there
   EXPECT_EQ(fs::hard_link_count(path), 2u);
+#endif
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"copy.bmp", "item.bmp"}));
 }
 
@@ -259,6 +266,7 @@ TEST(WriteBmp32FileTest, WritesIntoAPipeThatHasAReader) {
 }
 
 TEST(WriteBmp32FileTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user (fork)");
   TempDir dir;
   const fs::path folder = dir.path() / "locked";
   fs::create_directory(folder);

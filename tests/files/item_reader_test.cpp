@@ -2,6 +2,9 @@
 #include "files/item_reader.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +196,13 @@ TEST(ReadItemImage, FilesAreReadNoFurtherThanTheirStartSays) {
   EXPECT_EQ(PixelsOf(Read(dir.File("small.bmp"))), PixelsOf(DecodeBmp(small)));
 }
 
+#ifdef _WIN32
+int OpenDescriptors() {
+  DWORD count = 0;
+  ::GetProcessHandleCount(::GetCurrentProcess(), &count);
+  return static_cast<int>(count);
+}
+#else
 int OpenDescriptors() {
   int count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -200,6 +210,7 @@ int OpenDescriptors() {
   }
   return count;
 }
+#endif
 
 TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) {
   TempDir dir;
