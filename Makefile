@@ -90,7 +90,8 @@ windows: windows-deps
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows-zip
 
 # The core's and the CLI's tests cross-built for Windows and run under Wine (the
-# build lists the tests under it too), in a Wine prefix of their own.
+# build lists the tests under it too), in a Wine prefix of their own. A test
+# that hangs fails after two minutes instead of holding the run.
 WINDOWS_TEST_BUILD ?= build-windows-test
 windows-test: export WINEPREFIX = $(CURDIR)/$(WINDOWS_TEST_BUILD)/wine
 windows-test: export WINEDEBUG = -all
@@ -99,7 +100,7 @@ windows-test: windows-deps
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null
 	@wineboot -i
 	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
-	cd $(WINDOWS_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_TEST_BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD)

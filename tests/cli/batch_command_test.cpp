@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/utf8_path.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/png/png_writer.h"
 #include "support/cli_run.h"
@@ -269,6 +270,18 @@ TEST_F(BatchCommandTest, ThePicturesAreThereWhenAChildProcessThatWroteThemHasEnd
     const std::string name = "item" + std::to_string(i) + ".bmp";
     EXPECT_EQ(ReadFile(out_ + "/" + name), Rendered(many + "/" + name, "r.bmp", {})) << name;
   }
+}
+
+// Names are UTF-8 on every system, so that a Czech item name reaches the
+// output's name as it is rather than in some code page's letters.
+TEST_F(BatchCommandTest, AnItemsNameKeepsItsLettersInTheOutputsName) {
+  const std::string folder = dir_.File("předměty");
+  fs::create_directories(Utf8Path(folder));
+  WriteFile(folder + "/černá.png", EncodePng(ItemOf(5), PngChannels::kRgb));
+  const CliRun run = Batch({folder, "--out", out_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(NamesIn(Utf8Path(out_)), std::set<std::string>{"černá.bmp"});
+  EXPECT_EQ(ReadFile(out_ + "/černá.bmp"), Rendered(folder + "/černá.png", "r.bmp", {}));
 }
 
 TEST_F(BatchCommandTest, AnUnreadableHueFileIsReportedOnceAndNothingIsWritten) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8_path.h"
+
 namespace tarvelin::testing {
 
 // A fresh folder under parent (by default the system's temporary folder),
@@ -34,7 +36,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name (UTF-8) in the folder, as UTF-8.
+  std::string File(const std::string& name) const { return (path_ / Utf8Path(name)).string(); }
 
  private:
   std::filesystem::path path_;
