@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "cli/named_faults.h"
+#include "cli/progress_terminal.h"
 #include "cli/rendered_picture.h"
 
 namespace tarvelin {
@@ -53,7 +52,8 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
 
   // The progress line is for a person watching: only on the program's own
   // stderr, and only when that is a terminal.
-  const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  const ProgressTerminal terminal;
+  const bool progress = &err == &std::cerr && terminal.shown();
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
   KeepFreedMemoryForTheNextItem();
