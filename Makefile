@@ -93,7 +93,7 @@ windows: windows-deps
 # build lists the tests under it too), in a Wine prefix of their own. A test
 # that hangs fails after two minutes instead of holding the run.
 WINDOWS_TEST_BUILD ?= build-windows-test
-windows-test: export WINEPREFIX = $(CURDIR)/$(WINDOWS_TEST_BUILD)/wine
+windows-test: export WINEPREFIX = $(abspath $(WINDOWS_TEST_BUILD))/wine
 windows-test: export WINEDEBUG = -all
 windows-test: windows-deps
 	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
