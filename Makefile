@@ -90,14 +90,18 @@ windows: windows-deps
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows-zip
 
 # The core's and the CLI's tests cross-built for Windows and run under Wine (the
-# build lists the tests under it too), in a Wine prefix of their own. A test
-# that hangs fails after two minutes instead of holding the run.
+# build lists the tests under it too), in a Wine prefix of their own. Its
+# server is kept running meanwhile: many first processes at once on a server
+# that is starting once left one hanging. A test that hangs fails after two
+# minutes instead of holding the run.
 WINDOWS_TEST_BUILD ?= build-windows-test
 windows-test: export WINEPREFIX = $(abspath $(WINDOWS_TEST_BUILD))/wine
 windows-test: export WINEDEBUG = -all
 windows-test: windows-deps
 	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null
+	@wineserver -k 2>/dev/null || true
+	@wineserver -p30
 	@wineboot -i
 	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
 	cd $(WINDOWS_TEST_BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)

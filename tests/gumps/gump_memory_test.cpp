@@ -25,7 +25,8 @@ std::size_t HeapInUse() {
 TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator does not report to mallinfo2";
-#elif defined(_WIN32)
+#endif
+#ifdef _WIN32
   GTEST_SKIP() << "the heap in use is counted with glibc's mallinfo2";
 #else
   testing::TempDir dir;
