@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows-deps windows windows-test clean
 
 all: build
 
@@ -84,19 +84,39 @@ package: build
 # into $(WINDOWS_CACHE), outside the clone.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= /var/cache/tarvelin-windows
+WINDOWS_PREFIXES = $(WINDOWS_BUILD)/dependency-prefixes
 WINDOWS_FLAGS = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	-DCMAKE_PREFIX_PATH="$$(cat $(WINDOWS_BUILD)/dependency-prefixes)" \
+	-DCMAKE_PREFIX_PATH="$$(cat $(WINDOWS_PREFIXES))" \
 	-DTARVELIN_QT=OFF -DTARVELIN_APP=OFF -DTARVELIN_BENCH=OFF
-windows:
+windows-deps:
 	@scripts/install-windows-deps
 	@mkdir -p $(WINDOWS_BUILD)
-	@JOBS=$(JOBS) scripts/build-windows-deps $(WINDOWS_CACHE) $(WINDOWS_BUILD)/dependency-prefixes
+	@JOBS=$(JOBS) scripts/build-windows-deps $(WINDOWS_CACHE) $(WINDOWS_PREFIXES)
+
+windows: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF \
 	  $(WINDOWS_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows-zip
 
+# The core's and the CLI's tests cross-built for Windows and run under Wine (the
+# build lists the tests under it too), in a Wine prefix of their own. Its
+# server is kept running meanwhile: many first processes at once on a server
+# that is starting once left one hanging. A test that hangs fails after two
+# minutes instead of holding the run.
+WINDOWS_TEST_BUILD ?= build-windows-test
+windows-test: export WINEPREFIX = $(abspath $(WINDOWS_TEST_BUILD))/wine
+windows-test: export WINEDEBUG = -all
+windows-test: windows-deps
+	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null
+	@wineserver -k 2>/dev/null || true
+	@wineserver -p30
+	@wineboot -i
+	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
+	cd $(WINDOWS_TEST_BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD)
 
 # Draws the bodies, their previews, the menu pictures, the icon and the sample
 # items again; the results are committed, so this is needed only to change them.

@@ -6,12 +6,12 @@
 function(tarvelin_platform_sources var)
   set(sources ${${var}})
   if(WIN32)
-    list(FILTER sources EXCLUDE REGEX "_linux\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_linux(_test)?\\.cpp$")
     foreach(file IN LISTS ARGN)
       list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
     endforeach()
   else()
-    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "_windows(_test)?\\.cpp$")
   endif()
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
@@ -28,11 +28,16 @@ function(tarvelin_module name)
   target_link_libraries(tarvelin_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tarvelin_test(NAME LIBS lib...): one GoogleTest executable of every *_test.cpp
-# in tests/NAME, run by ctest case by case.
+# tarvelin_test(NAME LIBS lib... [EXCLUDE file...]): one GoogleTest executable of
+# every *_test.cpp in tests/NAME that is for this system (*_windows_test.cpp on
+# Windows only) but the files named, run by ctest case by case.
 function(tarvelin_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${file})
+  endforeach()
+  tarvelin_platform_sources(sources)
   if(NOT sources)
     return()
   endif()

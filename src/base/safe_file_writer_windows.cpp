@@ -183,6 +183,20 @@ class TempFile {
 
 }  // namespace
 
+// Flushing a whole volume at once takes an administrator's handle to it, so
+// each new file is flushed before its move, as a replacing one is: the files
+// are on the disk when Flush is called, and it only checks the folder.
+NewFilesFlushedTogether::NewFilesFlushedTogether() = default;
+
+NewFilesFlushedTogether::~NewFilesFlushedTogether() = default;
+
+void NewFilesFlushedTogether::Flush(const std::string& folder) {
+  const DWORD attributes = ::GetFileAttributesW(ToUtf16(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    throw CannotOpenFileError(folder, ErrnoFromWindowsError(::GetLastError()));
+  }
+}
+
 void RemovePendingTemporary() {
   const std::lock_guard lock(pending_mutex);
   ending = true;

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <malloc.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -13,27 +10,15 @@
 #include "cli/batch_run.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/freed_memory.h"
 #include "cli/hue_file.h"
 #include "cli/message_paths.h"
 #include "cli/named_faults.h"
 #include "cli/out_folder.h"
+#include "cli/progress_terminal.h"
 #include "cli/rendered_picture.h"
 
 namespace tarvelin {
-
-namespace {
-
-// Each item allocates the same pictures as the one before it. Left to itself,
-// malloc maps the large ones afresh and hands freed memory back at every item,
-// so every item faults its pages in again; kept in each thread's arena, a job's
-// next item reuses the memory of its last.
-void KeepFreedMemoryForTheNextItem() {
-  constexpr int kLargestPictureKept = 64 << 20;
-  ::mallopt(M_MMAP_THRESHOLD, kLargestPictureKept);
-  ::mallopt(M_TRIM_THRESHOLD, 4 * kLargestPictureKept);
-}
-
-}  // namespace
 
 int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseCommandArgs(args, "batch", kBatchUsage, ParseBatchOptions, out, err);
@@ -53,7 +38,8 @@ int BatchCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) 
 
   // The progress line is for a person watching: only on the program's own
   // stderr, and only when that is a terminal.
-  const bool progress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  const ProgressTerminal terminal;
+  const bool progress = &err == &std::cerr && terminal.shown();
   constexpr const char* kClearLine = "\r\033[K";
   std::size_t failed = 0;
   KeepFreedMemoryForTheNextItem();

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sched.h>
+#endif
 
 #include <atomic>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +60,19 @@ TEST(BackgroundTask, WaitRaisesTheTasksErrorOnce) {
 
 // A process confined to one processor (taskset, a container's cpuset) gets one
 // job, however many the machine has.
+#ifdef _WIN32
+TEST(UsableProcessors, FollowsTheAffinityMask) {
+  const HANDLE process = ::GetCurrentProcess();
+  DWORD_PTR all = 0;
+  DWORD_PTR system = 0;
+  ASSERT_TRUE(::GetProcessAffinityMask(process, &all, &system));
+  EXPECT_EQ(UsableProcessors(), std::popcount(static_cast<unsigned long long>(all)));
+  ASSERT_TRUE(::SetProcessAffinityMask(process, all & (~all + 1)));
+  const int confined = UsableProcessors();
+  ASSERT_TRUE(::SetProcessAffinityMask(process, all));
+  EXPECT_EQ(confined, 1);
+}
+#else
 TEST(UsableProcessors, FollowsTheAffinityMask) {
   cpu_set_t all;
   ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
@@ -69,6 +87,7 @@ TEST(UsableProcessors, FollowsTheAffinityMask) {
   ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
   EXPECT_EQ(confined, 1);
 }
+#endif
 
 }  // namespace
 }  // namespace tarvelin

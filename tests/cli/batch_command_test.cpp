@@ -3,11 +3,14 @@
 
 #include <filesystem>
 
+#include "base/utf8_path.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/png/png_writer.h"
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
+#include "support/path_text.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 #include "support/temp_dir.h"
 
 namespace tarvelin {
@@ -88,7 +91,7 @@ class BatchCommandTest : public ::testing::Test {
 TEST_F(BatchCommandTest, RendersTheGoodFilesReportsTheBadOneAndFails) {
   const CliRun run = Batch({items_, "--out", out_, "--offset", "4,5", "--jobs", "3"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, BadItemLine());
+  EXPECT_EQ(testing::WithSlashes(run.err), testing::WithSlashes(BadItemLine()));
   EXPECT_EQ(run.out, "2 of 3 items written to " + out_ + ", 1 failed\n");
   EXPECT_EQ(NamesIn(out_), (std::set<std::string>{"good1.bmp", "good2.bmp"}));
   EXPECT_EQ(ReadFile(out_ + "/good1.bmp"),
@@ -161,7 +164,7 @@ TEST_F(BatchCommandTest, RefusesClashesAndOwnInputsBeforeWritingAnything) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const CliRun run = Batch(c.args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_EQ(testing::WithSlashes(run.err), testing::WithSlashes(c.message + "\n"));
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(fs::exists(out_));
     EXPECT_EQ(ReadFile(items_ + "/good1.bmp"), good1);
@@ -192,6 +195,7 @@ TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
 }
 
 TEST_F(BatchCommandTest, AFolderThatCannotBeReadIsReportedAndTheRestWritten) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user (fork)");
   const std::string locked = items_ + "/locked";
   fs::create_directories(locked);
   WriteFile(locked + "/hidden_away.bmp", EncodeBmp32(ItemOf(7)));
@@ -239,8 +243,9 @@ TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
   const std::string inside = items_ + "/out";
   const CliRun first = Batch({items_, "--recursive", "--out", inside});
   const CliRun second = Batch({items_, "--recursive", "--out", items_ + "/sub/../out"});
-  EXPECT_EQ(first.err, BadItemLine());
-  EXPECT_EQ(first.out, "3 of 4 items written to " + inside + ", 1 failed\n");
+  EXPECT_EQ(testing::WithSlashes(first.err), testing::WithSlashes(BadItemLine()));
+  EXPECT_EQ(testing::WithSlashes(first.out),
+            testing::WithSlashes("3 of 4 items written to " + inside + ", 1 failed\n"));
   EXPECT_EQ(second.err, first.err);
   EXPECT_EQ(second.status, 1);
   EXPECT_EQ(NamesIn(inside), (std::set<std::string>{"deep.bmp", "good1.bmp", "good2.bmp"}));
@@ -249,6 +254,7 @@ TEST_F(BatchCommandTest, AnOutFolderInsideTheInputIsLeftOutOfTheWalk) {
 // What a batch reports written is there once its process has ended: the new
 // files, flushed together at the end, and a replaced one, flushed on its own.
 TEST_F(BatchCommandTest, ThePicturesAreThereWhenAChildProcessThatWroteThemHasEnded) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process (fork)");
   const std::string many = ManyItems(16);
   fs::create_directories(out_);
   WriteFile(out_ + "/item3.bmp", {1, 2, 3});
@@ -264,6 +270,18 @@ TEST_F(BatchCommandTest, ThePicturesAreThereWhenAChildProcessThatWroteThemHasEnd
     const std::string name = "item" + std::to_string(i) + ".bmp";
     EXPECT_EQ(ReadFile(out_ + "/" + name), Rendered(many + "/" + name, "r.bmp", {})) << name;
   }
+}
+
+// Names are UTF-8 on every system, so that a Czech item name reaches the
+// output's name as it is rather than in some code page's letters.
+TEST_F(BatchCommandTest, AnItemsNameKeepsItsLettersInTheOutputsName) {
+  const std::string folder = dir_.File("předměty");
+  fs::create_directories(Utf8Path(folder));
+  WriteFile(folder + "/černá.png", EncodePng(ItemOf(5), PngChannels::kRgb));
+  const CliRun run = Batch({folder, "--out", out_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(NamesIn(Utf8Path(out_)), std::set<std::string>{"černá.bmp"});
+  EXPECT_EQ(ReadFile(out_ + "/černá.bmp"), Rendered(folder + "/černá.png", "r.bmp", {}));
 }
 
 TEST_F(BatchCommandTest, AnUnreadableHueFileIsReportedOnceAndNothingIsWritten) {

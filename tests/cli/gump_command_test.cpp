@@ -10,6 +10,7 @@
 #include "support/cli_run.h"
 #include "support/client_writer.h"
 #include "support/hue_fixture.h"
+#include "support/path_text.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -92,7 +93,7 @@ TEST_F(GumpCommandTest, FailuresPrintTheMessageAndWriteNothing) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun run = RunCliWith(args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(testing::WithSlashes(run.err), testing::WithSlashes(c.message));
     EXPECT_FALSE(std::filesystem::exists(out_));
   }
 }
@@ -103,7 +104,12 @@ TEST_F(GumpCommandTest, RefusesToWriteOverTheFilesItReads) {
   const std::string hues = dir_.File("hues.mul");
   const std::string item = dir_.File("item.bmp");
   testing::WriteFile(item, Bmp({0, 0xFF838383, 0xFFFF0000}));
+#ifdef _WIN32
+  // Symbolic links take a privilege there; a second name is the same file too.
+  std::filesystem::create_hard_link(client_ + "/GUMPART.MUL", dir_.File("art_link.mul"));
+#else
   std::filesystem::create_symlink(client_ + "/GUMPART.MUL", dir_.File("art_link.mul"));
+#endif
   struct Case {
     std::vector<std::string> args;
     std::string output;
@@ -123,8 +129,9 @@ TEST_F(GumpCommandTest, RefusesToWriteOverTheFilesItReads) {
     args.insert(args.begin() + (args[0] == "gump" ? 4 : 2), c.output);
     const CliRun run = RunCliWith(args);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "\"" + c.output + "\" is one of the files read; " + args[0] +
-                           " does not write over them.\n");
+    EXPECT_EQ(testing::WithSlashes(run.err),
+              testing::WithSlashes("\"" + c.output + "\" is one of the files read; " + args[0] +
+                                   " does not write over them.\n"));
     EXPECT_EQ(testing::ReadFile(c.output), before);
   }
 }

@@ -78,8 +78,12 @@ TEST_F(HuesCommandTest, AFileWithoutHuesIsRefused) {
   const std::string fifo = dir_.File("fifo.mul");
   testing::WriteFile(empty, {});
   testing::WriteFile(short_block, std::vector<std::uint8_t>(707));
+  std::vector<std::string> files = {empty, short_block};
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& file : {empty, short_block, fifo}) {
+  files.push_back(fifo);
+#endif
+  for (const std::string& file : files) {
     const CliRun run = RunCliWith({"hues", file});
     EXPECT_EQ(run.status, 1) << file;
     EXPECT_EQ(run.err, "The hue file \"" + file + "\" holds no hues.\n");

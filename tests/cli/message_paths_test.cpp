@@ -9,6 +9,7 @@
 
 #include "files/bmp_fixture.h"
 #include "support/cli_run.h"
+#include "support/path_text.h"
 #include "support/temp_dir.h"
 
 namespace tarvelin {
@@ -53,11 +54,20 @@ class RelativePathsTest : public ::testing::Test {
 TEST_F(RelativePathsTest, MessagesNameTheFullPathPrintedSafely) {
   testing::WriteFile(dir_.File("item.bmp"), testing::BmpBytes({}));
   const std::string here = dir_.path().string();
+#ifdef _WIN32
+  // Windows drops a "." as it makes a path absolute, and no file name there
+  // holds bytes that are no UTF-8: they become U+FFFD.
+  const std::string dot_hues = "/hues.mul";
+  const std::string not_utf8 = "\xef\xbf\xbd";
+#else
+  const std::string dot_hues = "/./hues.mul";
+  const std::string not_utf8 = "\\xff";
+#endif
   struct Case {
     std::vector<std::string> args;
     std::string message;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {{"decode", "nosuch.png", "o.bmp"},
        "Cannot open file \"" + here + "/nosuch.png\". No such file or directory.\n"},
       {{"render", "item.bmp", "no/such/dir/out.bmp"},
@@ -68,21 +78,24 @@ TEST_F(RelativePathsTest, MessagesNameTheFullPathPrintedSafely) {
        "Cannot open file \"" + here + "/nosuch.png\". No such file or directory.\n"},
       {{"gump", "--client", "noclient", "1", "o.bmp"},
        "Cannot open folder \"" + here + "/noclient\". No such file or directory.\n"},
-      {{"sheet", "item.bmp", "s.png", "--hues", "none.mul", "--hue-list", "1"},
-       "Cannot open file \"" + here + "/none.mul\". No such file or directory.\n"},
       {{"shades", "./hues.mul", "1"},
-       "Cannot open file \"" + here + "/./hues.mul\". No such file or directory.\n"},
+       "Cannot open file \"" + here + dot_hues + "\". No such file or directory.\n"},
       {{"decode", "\x1b]0;title\x07\xff.png", "o.bmp"},
-       "Cannot open file \"" + here +
-           "/\\x1b]0;title\\x07\\xff.png\". No such file or directory.\n"},
+       "Cannot open file \"" + here + "/\\x1b]0;title\\x07" + not_utf8 +
+           ".png\". No such file or directory.\n"},
       {{"render", "item.bmp", "o.bmp", "--\x1b[2J"},
        "tarvelin-cli render: unknown option \"--\\x1b[2J\"\n"},
       {{"\x1b[2J"}, "tarvelin-cli: unknown command \"\\x1b[2J\"\n"},
   };
+#ifndef TARVELIN_NO_SHEETS
+  cases.push_back({{"sheet", "item.bmp", "s.png", "--hues", "none.mul", "--hue-list", "1"},
+                   "Cannot open file \"" + here + "/none.mul\". No such file or directory.\n"});
+#endif
   for (const Case& c : cases) {
     const CliRun run = RunCliWith(c.args);
     EXPECT_NE(run.status, 0);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.message);
+    EXPECT_EQ(testing::WithSlashes(run.err.substr(0, run.err.find('\n') + 1)),
+              testing::WithSlashes(c.message));
   }
   EXPECT_FALSE(fs::exists(dir_.path() / "o.bmp"));
 }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <tuple>
 
-#include "files/stored_body_images.h"
 #include "colour/colour_word.h"
 #include "files/bmp/bmp_reader.h"
 #include "files/bmp/bmp_writer.h"
 #include "files/body_image.h"
+#include "files/stored_body_images.h"
 #include "image/game_hue.h"
 #include "image/game_view.h"
 #include "preview/item_scene.h"
@@ -16,6 +16,7 @@
 #include "support/cli_run.h"
 #include "support/hue_fixture.h"
 #include "support/libpng_read.h"
+#include "support/path_text.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -400,7 +401,7 @@ TEST_F(RenderCommandTest, ReportsAClientFolderWithoutBodiesOrTheSkinHue) {
     options.insert(options.end(), c.options.begin(), c.options.end());
     const CliRun run = Render(options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_EQ(testing::WithSlashes(run.err), testing::WithSlashes(c.message + "\n"));
     EXPECT_FALSE(OutputExists());
   }
   // A body the folder lacks, asked for by its number, is not stood in for.
@@ -414,7 +415,8 @@ TEST_F(RenderCommandTest, ReportsAClientFolderWithoutBodiesOrTheSkinHue) {
     testing::WriteBodyClientOf(client, held);
     const CliRun run = Render({"--preview", "--client", client, "--body", body});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "The gump art file \"" + message + "\n");
+    EXPECT_EQ(testing::WithSlashes(run.err),
+              testing::WithSlashes("The gump art file \"" + message + "\n"));
     EXPECT_FALSE(OutputExists());
   }
   testing::WriteBodyClient(client);

@@ -2,10 +2,12 @@
 #include "cli/signal_cleanup.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <thread>
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 int TemporaryCount(const fs::path& folder) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -26,8 +29,12 @@ int TemporaryCount(const fs::path& folder) {
   }
   return count;
 }
+#endif
 
 TEST(RemoveTemporaryOnSignalsTest, ASignalDuringWritesRemovesTheirTemporariesAndEndsTheProgram) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no signals nor fork";
+#else
   struct Case {
     int signal_number;
     int writers;  // threads writing at once, as batch work does
@@ -69,6 +76,7 @@ TEST(RemoveTemporaryOnSignalsTest, ASignalDuringWritesRemovesTheirTemporariesAnd
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
     EXPECT_TRUE(fs::is_empty(dir.path()));
   }
+#endif
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/client_writer.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 #include "support/temp_dir.h"
 
 namespace tarvelin {
@@ -24,6 +25,7 @@ using testing::RunCliWith;
 class StreamFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    TARVELIN_SKIP_ON_WINDOWS("Windows has no /dev/full nor /proc/self/mem");
     testing::WriteFile(item_, EncodeBmp32(testing::BitmapOf(
                                   2, {testing::Rgb(1, 2, 3), testing::Rgb(90, 90, 90)})));
     testing::WriteFile(hues_, testing::OffsetWordHueFile(708 * 2));

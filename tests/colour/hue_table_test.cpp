@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <filesystem>
 
 #include "base/error.h"
 #include "support/hue_fixture.h"
+#include "support/skip_on_windows.h"
 
 namespace tarvelin {
 namespace {
@@ -112,6 +116,9 @@ TEST(HueTableTest, FileThatCannotBeOpenedRaisesCannotOpenFile) {
 }
 
 TEST(HueTableTest, APipeWithoutAWriterLoadsAsAnEmptyFileInsteadOfHanging) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFOs";
+#else
   TempDir dir;
   const std::string path = dir.File("hues.mul");
   ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
@@ -122,19 +129,27 @@ TEST(HueTableTest, APipeWithoutAWriterLoadsAsAnEmptyFileInsteadOfHanging) {
   ::alarm(0);
   EXPECT_TRUE(table.HuesLoaded());
   EXPECT_EQ(table.HueCount(), 0);
+#endif
 }
 
 TEST(HueTableTest, ProgramHuesPathIsBesideTheRunningProgram) {
+#ifdef _WIN32
+  wchar_t name[MAX_PATH];
+  ASSERT_GT(::GetModuleFileNameW(nullptr, name, MAX_PATH), 0u);
+  const std::filesystem::path exe(name);
+#else
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+#endif
   EXPECT_EQ(ProgramHuesPath(), (exe.parent_path() / "hues.mul").string());
 }
 
 TEST(HueTableTest, AHugeSparseFileReadsOnlyTheBlocksHueNumbersReach) {
+  TARVELIN_SKIP_ON_WINDOWS("the C runtime fills a grown file with zeros instead of a hole");
   TempDir dir;
   const std::string path = dir.File("hues.mul");
   testing::WriteFile(path, OffsetWordHueFile(708));
   // 300 GiB of holes: reading it whole would need that much memory.
-  ASSERT_EQ(::truncate(path.c_str(), std::int64_t{300} << 30), 0);
+  std::filesystem::resize_file(path, std::uint64_t{300} << 30);
   HueTable table;
   table.LoadHues(path);
   ASSERT_TRUE(table.HuesLoaded());

@@ -12,6 +12,7 @@
 #include "base/error.h"
 #include "files/bmp/bmp_reader.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 #include "support/temp_dir.h"
 #include "support/write_in_child.h"
 
@@ -109,6 +110,7 @@ TEST(WriteBmp32FileTest, WritesANewFileWithTheUsualMode) {
 }
 
 TEST(WriteBmp32FileTest, ReplacesAnExistingFileKeepingItsMode) {
+  TARVELIN_SKIP_ON_WINDOWS("Windows files have no permission bits");
   TempDir dir;
   const std::string path = dir.File("item.bmp");
   WriteFile(path, std::vector<std::uint8_t>(300000, 0xAB));
@@ -121,6 +123,7 @@ TEST(WriteBmp32FileTest, ReplacesAnExistingFileKeepingItsMode) {
 }
 
 TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
+  TARVELIN_SKIP_ON_WINDOWS("symbolic links take a privilege on Windows");
   TempDir dir;
   const std::string real = dir.File("real.bmp");
   const std::string link = dir.File("link.bmp");
@@ -134,6 +137,7 @@ TEST(WriteBmp32FileTest, WritesThroughASymbolicLinkAndKeepsIt) {
 }
 
 TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user and a file size limit (fork)");
   const std::vector<std::uint8_t> old_bytes(100, 0x5A);
   // How the old file sits: the last two are written in place, not replaced.
   enum class Place { kPlain, kLockedFolder, kSecondName };
@@ -183,6 +187,7 @@ TEST(WriteBmp32FileTest, FailuresLeaveTheOldFileAndNoTemporary) {
 }
 
 TEST(WriteBmp32FileTest, ADanglingSymbolicLinkGetsTheFileItNames) {
+  TARVELIN_SKIP_ON_WINDOWS("symbolic links take a privilege on Windows");
   TempDir dir;
   fs::create_directory(dir.path() / "art");
   const std::string link = dir.File("link.bmp");
@@ -203,11 +208,16 @@ TEST(WriteBmp32FileTest, AFileWithSeveralNamesStaysOneFile) {
   const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
   WriteBmp32File(bitmap, path);
   EXPECT_EQ(ReadFile(dir.File("copy.bmp")), EncodeBmp32(bitmap));
+#ifndef _WIN32  // the C runtime's stat counts one name there
   EXPECT_EQ(fs::hard_link_count(path), 2u);
+#endif
   EXPECT_EQ(NamesIn(dir.path()), (std::set<std::string>{"copy.bmp", "item.bmp"}));
 }
 
 TEST(WriteBmp32FileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no owner and group ids";
+#else
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   TempDir dir;
   const std::string path = dir.File("item.bmp");
@@ -218,9 +228,13 @@ TEST(WriteBmp32FileTest, AReplacedFileKeepsItsOwnerAndGroup) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65534u);
   EXPECT_EQ(st.st_gid, 65534u);
+#endif
 }
 
 TEST(WriteBmp32FileTest, APipeWithoutAReaderFailsInsteadOfHanging) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFOs";
+#else
   TempDir dir;
   const std::string path = dir.File("pipe");
   ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
@@ -231,9 +245,13 @@ TEST(WriteBmp32FileTest, APipeWithoutAReaderFailsInsteadOfHanging) {
     EXPECT_EQ(std::string(error.what()),
               "Cannot create file \"" + path + "\". No such device or address");
   }
+#endif
 }
 
 TEST(WriteBmp32FileTest, WritesIntoAPipeThatHasAReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows gives a pipe no path (/proc/self/fd)";
+#else
   int pipe_fds[2];
   ASSERT_EQ(::pipe(pipe_fds), 0);
   const TBitmap32 bitmap = BitmapOf(1, {Color32(9, 8, 7, 255)});
@@ -244,9 +262,11 @@ TEST(WriteBmp32FileTest, WritesIntoAPipeThatHasAReader) {
   ::close(pipe_fds[0]);
   read.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   EXPECT_EQ(read, EncodeBmp32(bitmap));
+#endif
 }
 
 TEST(WriteBmp32FileTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user (fork)");
   TempDir dir;
   const fs::path folder = dir.path() / "locked";
   fs::create_directory(folder);

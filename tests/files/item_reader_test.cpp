@@ -2,6 +2,9 @@
 #include "files/item_reader.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +137,9 @@ TEST(ReadItemImage, FilesLargerThanAnyImageCouldNeedAreRefusedUnread) {
 }
 
 TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFOs";
+#else
   TempDir dir;
   // A hang fails the test instead of stopping the run.
   ::alarm(20);
@@ -146,6 +152,7 @@ TEST(ReadItemImage, APipeWithoutAWriterReadsAsADeviceDoesInsteadOfHanging) {
     EXPECT_EQ(ReadError(fifo), ReadError(device));
   }
   ::alarm(0);
+#endif
 }
 
 // Bytes this process has read from files so far; -1 where the kernel does not count them.
@@ -189,6 +196,13 @@ TEST(ReadItemImage, FilesAreReadNoFurtherThanTheirStartSays) {
   EXPECT_EQ(PixelsOf(Read(dir.File("small.bmp"))), PixelsOf(DecodeBmp(small)));
 }
 
+#ifdef _WIN32
+int OpenDescriptors() {
+  DWORD count = 0;
+  ::GetProcessHandleCount(::GetCurrentProcess(), &count);
+  return static_cast<int>(count);
+}
+#else
 int OpenDescriptors() {
   int count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -196,6 +210,7 @@ int OpenDescriptors() {
   }
   return count;
 }
+#endif
 
 TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) {
   TempDir dir;

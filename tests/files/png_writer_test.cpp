@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "support/libpng_read.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 #include "support/temp_dir.h"
 #include "support/write_in_child.h"
 
@@ -61,6 +62,7 @@ TEST(EncodePngTest, RefusesAnEmptyBitmap) {
 }
 
 TEST(WritePngFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
+  TARVELIN_SKIP_ON_WINDOWS("needs a child process as another user and a file size limit (fork)");
   const std::vector<std::uint8_t> old_bytes(100, 0x5A);
   struct Case {
     const char* name;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +22,12 @@ namespace {
 
 using testing::Bytes;
 
+#ifndef _WIN32
 std::size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
 }
+#endif
 
 // A client's container: 60,000 entries and a large art file. Opening it and
 // reading the six bodies must hold the index and the gumps, not the file.
@@ -31,6 +35,9 @@ TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator does not report to mallinfo2";
 #endif
+#ifdef _WIN32
+  GTEST_SKIP() << "the heap in use is counted with glibc's mallinfo2";
+#else
   testing::TempDir dir;
   const GumpWords body = testing::Words(260, 237, std::vector<ColorWord15>(260 * 237, 0x4210));
   const std::int32_t bodies[] = {12, 13, 14, 15, 665, 666};
@@ -57,8 +64,10 @@ TEST(GumpMemoryTest, OpeningAndReadingSixBodiesAddsAtMost16MiB) {
   const std::size_t added = HeapInUse() - before;
   EXPECT_LE(added, std::size_t{16} << 20) << added;
   EXPECT_EQ(read[5].Width(), 260);
+#endif
 }
 
+#ifndef _WIN32
 // What a child process that reads gump 5 from folder says, and its peak
 // resident memory (VmHWM), so that nothing the tests did before counts.
 struct ChildRead {
@@ -97,6 +106,7 @@ ChildRead ReadInChild(const std::string& folder) {
   if (end == std::string::npos) return {said};
   return {said.substr(0, end), std::stoul(said.substr(end + 1)) * 1024};
 }
+#endif
 
 // Entries of a few megabytes that inflate to a gibibyte of zeros after a
 // small gump's size, or after a short ranking transform's length word: each
@@ -105,6 +115,9 @@ TEST(GumpMemoryTest, CompressionBombsAreRefusedOnTheirFirstBytes) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's shadow memory counts as resident";
 #endif
+#ifdef _WIN32
+  GTEST_SKIP() << "read in a forked child that reports its peak from /proc";
+#else
   struct Bomb {
     const char* name;
     GumpCompression compression;
@@ -139,6 +152,7 @@ TEST(GumpMemoryTest, CompressionBombsAreRefusedOnTheirFirstBytes) {
         << bomb.name;
     EXPECT_LE(read.peak_bytes, (std::size_t{64} << 20) + 4 * 4 * 4) << bomb.name;
   }
+#endif
 }
 
 }  // namespace

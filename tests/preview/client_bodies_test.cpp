@@ -48,7 +48,7 @@ TEST_F(ClientBodiesTest, ReadsTheSixBodiesInChoiceOrderUnderTheSkinHue) {
 }
 
 TEST_F(ClientBodiesTest, KeepsTheBodiesAnOlderClientHoldsAndStandsInForTheOthers) {
-  const std::string uop = client_ + "/gumpartLegacyMUL.uop";
+  const std::string uop = (std::filesystem::path(client_) / "gumpartLegacyMUL.uop").string();
   // Each built-in body a colour of its own, to tell where one stands in.
   std::vector<TBitmap32> built_in;
   for (int i = 0; i < 4; ++i)
@@ -91,7 +91,7 @@ TEST_F(ClientBodiesTest, KeepsTheBodiesAnOlderClientHoldsAndStandsInForTheOthers
 
 TEST_F(ClientBodiesTest, ReportsAFolderWithoutBodiesAndASkinHueTheTableLacks) {
   testing::WriteBodyClientOf(client_, {});
-  const std::string uop = client_ + "/gumpartLegacyMUL.uop";
+  const std::string uop = (std::filesystem::path(client_) / "gumpartLegacyMUL.uop").string();
   const std::string none = dir_.File("none");
   for (const auto& [folder, message] :
        {std::pair{client_, "The gump art file \"" + uop +

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "base/utf8_path.h"
 
 namespace tarvelin::testing {
 
@@ -16,9 +17,16 @@ namespace tarvelin::testing {
 // removed with its contents when the object goes.
 class TempDir {
  public:
+  // A name no other folder has: create_directory makes it only when it is new.
   explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-    std::string pattern = (parent / "tarvelin-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      std::string name = "tarvelin-";
+      for (int i = 0; i < 8; ++i) name += kLetters[letter(random)];
+      if (std::filesystem::create_directory(parent / name)) path_ = parent / name;
+    }
   }
   ~TempDir() {
     std::error_code ignored;
@@ -28,7 +36,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name (UTF-8) in the folder, as UTF-8.
+  std::string File(const std::string& name) const { return (path_ / Utf8Path(name)).string(); }
 
  private:
   std::filesystem::path path_;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <grp.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <string>
@@ -15,6 +18,14 @@
 
 namespace tarvelin::testing {
 
+#ifdef _WIN32
+// Windows has no fork: a test that needs a child starts with
+// TARVELIN_SKIP_ON_WINDOWS, and this form only fails one that does not.
+inline std::string WriteInChild(const std::function<void()>&, bool) {
+  ADD_FAILURE() << "WriteInChild needs fork; skip the test on Windows";
+  return "";
+}
+#else
 // Runs write in a child process, as the user nobody when the tests run as root
 // (so that file permissions apply), and optionally with a file size limit that
 // makes writes fail as on a full disk. Returns the error message, or "" on success.
@@ -55,5 +66,6 @@ inline std::string WriteInChild(const std::function<void()>& write, bool limit_f
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   return message;
 }
+#endif
 
 }  // namespace tarvelin::testing
