@@ -110,6 +110,7 @@ windows-test: windows-deps
 	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null
 	@wineserver -k 2>/dev/null || true
+	@mkdir -p "$$WINEPREFIX"
 	@wineserver -p30
 	@wineboot -i
 	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)

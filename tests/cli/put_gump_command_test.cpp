@@ -111,6 +111,9 @@ TEST_F(PutGumpCommandTest, RefusesBadArgumentsAndLeavesTheFiles) {
 }
 
 TEST_F(PutGumpCommandTest, RefusesAReadOnlyContainer) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file modes and a child as another user are POSIX";
+#else
   ::chmod(dir_.path().c_str(), 0755);
   ::chmod(client_.c_str(), 0755);
   ::chmod((client_ + "/gumpidx.mul").c_str(), 0666);
@@ -119,6 +122,7 @@ TEST_F(PutGumpCommandTest, RefusesAReadOnlyContainer) {
   const CliRun run = testing::RunCliInChild({"put-gump", "--client", client_, "7", item_});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("Cannot open file \"" + client_ + "/gumpart.mul\"")) << run.err;
+#endif
 }
 
 TEST_F(PutGumpCommandTest, PutsAFolderReportingEachFile) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <filesystem>
@@ -257,11 +259,13 @@ TEST(GumpPutTest, RefusesContainersThatCannotBeWritten) {
         },
         Error);
   }
+#ifndef _WIN32  // file modes, and a child as another user
   ::chmod(dir.File("gumpartLegacyMUL.uop").c_str(), 0444);
   ::chmod(dir.path().c_str(), 0755);
   const std::string read_only = WriteInChild([&] { GumpPut put(folder); }, false);
   EXPECT_NE(read_only.find("Cannot open file"), std::string::npos) << read_only;
   ::chmod(dir.File("gumpartLegacyMUL.uop").c_str(), 0644);
+#endif
 
   Bytes broken = ReadFile(dir.File("gumpartLegacyMUL.uop"));
   broken[0] = 'X';
@@ -320,6 +324,9 @@ TEST_P(GumpPutFaultTest, AFailedStepLeavesTheFilesAsTheyWere) {
 // A process that ends at any step leaves files that read every gump as before
 // or every gump as after.
 TEST_P(GumpPutFaultTest, ACrashAtAnyStepReadsAsBeforeOrAfter) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the crash is a forked child killed at each step";
+#else
   const Change& change = GetParam();
   const Layout& layout = kLayouts[change.layout];
   const GumpWords gump = Striped(5, 4, 1);
@@ -349,10 +356,14 @@ TEST_P(GumpPutFaultTest, ACrashAtAnyStepReadsAsBeforeOrAfter) {
     }
     EXPECT_TRUE(as_before || as_after) << "crash at step " << crash;
   }
+#endif
 }
 
 // The disk fills for real (a file size limit) while the gump is appended.
 TEST(GumpPutTest, AFullDiskLeavesTheContainerAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the disk is filled by a file size limit in a forked child";
+#else
   TempDir dir;
   WriteUop(dir, {{1, Striped(40, 20, 1)}}, GumpCompression::kStored);
   const Bytes before = ReadFile(dir.File("gumpartLegacyMUL.uop"));
@@ -364,6 +375,7 @@ TEST(GumpPutTest, AFullDiskLeavesTheContainerAsItWas) {
   EXPECT_NE(message.find("Stream write error"), std::string::npos) << message;
   EXPECT_EQ(ReadFile(dir.File("gumpartLegacyMUL.uop")), before);
   EXPECT_EQ(ReadFile(dir.File("gumpartLegacyMUL.uop.bak")), before);
+#endif
 }
 
 // Bytes that change under the writer (another program, a failing disk) show

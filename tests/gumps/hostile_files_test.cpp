@@ -391,6 +391,9 @@ TEST(HostileFilesTest, FoldersWithoutGumpArtFailWithTheirMessages) {
 // A FIFO, a device or a dangling link named like a client file is no gump art,
 // and the message names it.
 TEST(HostileFilesTest, FilesThatAreNotRegularAreNamedWhenNoGumpArtIsFound) {
+#ifdef _WIN32
+  GTEST_SKIP() << "FIFOs, devices and symbolic links are POSIX files";
+#else
   struct Case {
     const char* name;
     std::function<void(const TempDir&)> make;
@@ -431,6 +434,7 @@ TEST(HostileFilesTest, FilesThatAreNotRegularAreNamedWhenNoGumpArtIsFound) {
                   c.names)
         << c.name;
   }
+#endif
 }
 
 }  // namespace
