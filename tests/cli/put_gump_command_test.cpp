@@ -12,6 +12,7 @@
 #include "gumps/write/gump_encode.h"
 #include "support/cli_run.h"
 #include "support/client_writer.h"
+#include "support/path_text.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -56,8 +57,10 @@ TEST_F(PutGumpCommandTest, PutsTheExportedItemAndReportsIt) {
   const CliRun added =
       RunCliWith({"put-gump", "--client", client_, "0x7d1", item_, "--offset", "10,-2"});
   EXPECT_EQ(added.status, 0) << added.err;
-  EXPECT_EQ(added.out, "Added gump 2001 in \"" + client_ + "/gumpart.mul\"\nBackup: \"" + client_ +
-                           "/gumpidx.mul.bak\", \"" + client_ + "/gumpart.mul.bak\"\n");
+  EXPECT_EQ(
+      testing::WithSlashes(added.out),
+      testing::WithSlashes("Added gump 2001 in \"" + client_ + "/gumpart.mul\"\nBackup: \"" +
+                           client_ + "/gumpidx.mul.bak\", \"" + client_ + "/gumpart.mul.bak\"\n"));
   EXPECT_EQ(Gump(2001).words, Exported({"--offset", "10,-2"}).words);
 
   const CliRun replaced = RunCliWith({"put-gump", "--client", client_, "2000", item_});
@@ -134,10 +137,11 @@ TEST_F(PutGumpCommandTest, PutsAFolderReportingEachFile) {
   testing::WriteFile(folder + "/notes.txt", {1, 2, 3});
   const CliRun run = RunCliWith({"put-gumps", "--client", client_, folder});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "0x7D3.BMP: Added gump 2003 in \"" + client_ +
-                         "/gumpart.mul\"\n2002.bmp: Added gump 2002 in \"" + client_ +
-                         "/gumpart.mul\"\nBackup: \"" + client_ + "/gumpidx.mul.bak\", \"" +
-                         client_ + "/gumpart.mul.bak\"\n2 of 3 put\n");
+  EXPECT_EQ(testing::WithSlashes(run.out),
+            testing::WithSlashes("0x7D3.BMP: Added gump 2003 in \"" + client_ +
+                                 "/gumpart.mul\"\n2002.bmp: Added gump 2002 in \"" + client_ +
+                                 "/gumpart.mul\"\nBackup: \"" + client_ + "/gumpidx.mul.bak\", \"" +
+                                 client_ + "/gumpart.mul.bak\"\n2 of 3 put\n"));
   EXPECT_EQ(run.err, "robe.bmp: not named by a gump id (decimal or 0x-hex)\n");
   EXPECT_EQ(Gump(2002).words, Exported({}).words);
   EXPECT_EQ(Gump(2003).words, Exported({}).words);
@@ -160,7 +164,9 @@ TEST_F(PutGumpCommandTest, CompactDropsTheReplacedBytes) {
   const CliRun run = RunCliWith({"compact", "--client", client_});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_LT(std::filesystem::file_size(client_ + "/gumpart.mul"), before);
-  EXPECT_NE(run.out.find("Compacted \"" + client_ + "/gumpart.mul\""), std::string::npos);
+  EXPECT_NE(testing::WithSlashes(run.out).find("Compacted \"" + testing::WithSlashes(client_) +
+                                               "/gumpart.mul\""),
+            std::string::npos);
   EXPECT_EQ(Gump(2000).words, Exported({}).words);
 }
 

@@ -15,6 +15,7 @@
 #include "gumps/decode/gump_bitmap.h"
 #include "support/hue_fixture.h"
 #include "support/pixels.h"
+#include "support/skip_on_windows.h"
 
 namespace tarvelin {
 namespace {
@@ -228,6 +229,7 @@ TEST(GumpArtTest, FileNamesMatchWithoutRegardToCase) {
 // With a file of each spelling, the one spelt as the client spells it is read
 // (upper case sorts first).
 TEST(GumpArtTest, TheExactSpellingWinsOverOthers) {
+  TARVELIN_SKIP_ON_WINDOWS("two names that differ only in case are one file there");
   for (const bool uop : {true, false}) {
     TempDir dir;
     const std::map<std::int32_t, GumpWords> other = {{5, Words(1, 1, {0x0002})}};
