@@ -16,16 +16,6 @@ std::wstring ToUtf16(std::string_view utf8) {
   return text;
 }
 
-std::string ToUtf8(std::wstring_view utf16) {
-  if (utf16.empty()) return {};
-  const int size = static_cast<int>(utf16.size());
-  const int count =
-      ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(count), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, text.data(), count, nullptr, nullptr);
-  return text;
-}
-
 int ErrnoFromWindowsError(unsigned long code) {
   switch (code) {
     case ERROR_FILE_NOT_FOUND:
