@@ -100,20 +100,23 @@ windows: windows-deps
 
 # The core's and the CLI's tests cross-built for Windows and run under Wine (the
 # build lists the tests under it too), in a Wine prefix of their own. Its
-# server is kept running meanwhile: many first processes at once on a server
-# that is starting once left one hanging. A test that hangs fails after two
-# minutes instead of holding the run.
+# server is started, and the prefix made, after the build and just before the
+# tests, and the server is kept running meanwhile: many first processes at once
+# on a server that is starting once left one hanging and once failed one
+# silently. Wine's own errors stay on, so that a test Wine could not start
+# says why. A test that hangs fails after two minutes instead of holding the run.
 WINDOWS_TEST_BUILD ?= build-windows-test
 windows-test: export WINEPREFIX = $(abspath $(WINDOWS_TEST_BUILD))/wine
-windows-test: export WINEDEBUG = -all
+windows-test: export WINEDEBUG = fixme-all
 windows-test: windows-deps
 	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
 	@wineserver -k 2>/dev/null || true
 	@mkdir -p "$$WINEPREFIX"
 	@wineserver -p30
-	@wineboot -i
-	@cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
+	@wineboot -i 2>/dev/null
+	@wine $(WINDOWS_TEST_BUILD)/bin/base_tests.exe --gtest_list_tests >/dev/null
 	cd $(WINDOWS_TEST_BUILD) && ctest --output-on-failure --timeout 120 -j $(JOBS)
 
 clean:
