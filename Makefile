@@ -87,7 +87,8 @@ WINDOWS_CACHE ?= /var/cache/tarvelin-windows
 WINDOWS_PREFIXES = $(WINDOWS_BUILD)/dependency-prefixes
 WINDOWS_FLAGS = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	-DCMAKE_PREFIX_PATH="$$(cat $(WINDOWS_PREFIXES))" \
-	-DTARVELIN_QT=OFF -DTARVELIN_APP=OFF -DTARVELIN_BENCH=OFF
+	-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	-DTARVELIN_BENCH=OFF
 windows-deps:
 	@scripts/install-windows-deps
 	@mkdir -p $(WINDOWS_BUILD)
@@ -108,6 +109,7 @@ windows: windows-deps
 WINDOWS_TEST_BUILD ?= build-windows-test
 windows-test: export WINEPREFIX = $(abspath $(WINDOWS_TEST_BUILD))/wine
 windows-test: export WINEDEBUG = fixme-all
+windows-test: export QT_QPA_PLATFORM = offscreen
 windows-test: windows-deps
 	@cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine $(WINDOWS_FLAGS) >/dev/null

@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   tarvelin::SetUpApplication(application);
-  // Settings go to a folder of this run's own, never to the user's.
+  // Settings go to a folder of this run's own, never to the user's: as files,
+  // also on Windows, whose own settings (the registry) every process shares.
   const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   return RUN_ALL_TESTS();
 }

@@ -28,12 +28,13 @@ class AnsweringDialogs : public QtUserDialogs {
   int number_;
 };
 
-// The settings of a folder of their own while it lives: what the window
-// remembers never goes into the user's.
+// The settings of a folder of their own while it lives, as files (also on
+// Windows): what the window remembers never goes into the user's.
 class OwnSettings {
  public:
   OwnSettings() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
   }
 
  private:

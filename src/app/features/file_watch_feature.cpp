@@ -16,6 +16,13 @@ namespace {
 
 constexpr char kWatchSetting[] = "watchItemFile";
 
+// Whether both paths name one existing file, however each is spelled.
+bool IsSameFile(const std::string& a, const std::string& b) {
+  const FileStamp first = StampOf(a);
+  const FileStamp second = StampOf(b);
+  return first.exists && second.exists && first.identity == second.identity;
+}
+
 }  // namespace
 
 FileWatchFeature::FileWatchFeature(TForm1& form, ReloadTiming timing)

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/features/file_watch/file_stamp.h"
+#include "base/file_stamp.h"
 #include "app/form/tform1.h"
 
 namespace tarvelin {

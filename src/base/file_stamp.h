@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/file_identity.h"
+
 namespace tarvelin {
 
 // What tells one state of a file on disk from another: its identity, size and
@@ -11,8 +13,7 @@ namespace tarvelin {
 // it is another file.
 struct FileStamp {
   bool exists = false;
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
+  FileIdentity identity;
   std::int64_t size = 0;
   std::int64_t modified_ns = 0;
   std::int64_t changed_ns = 0;
@@ -23,8 +24,5 @@ struct FileStamp {
 // The stamp of the file at path now; one that does not exist when there is no
 // file there, or a folder. Raises nothing.
 FileStamp StampOf(const std::string& path);
-
-// Whether both paths name one existing file, however each is spelled.
-bool IsSameFile(const std::string& a, const std::string& b);
 
 }  // namespace tarvelin
