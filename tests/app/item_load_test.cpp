@@ -46,6 +46,16 @@ TEST_F(ItemLoadTest, LoadPutsTheKeyedOutItemAtTheTopLeftInBlendModeAndOffersItsC
   EXPECT_TRUE(dialogs_.errors.empty());
 }
 
+// The file's name reaches the system as the characters it is made of, as on
+// Windows a name outside the old code pages once did not.
+TEST_F(ItemLoadTest, AFileWhoseNameHasDiacriticsLoads) {
+  TForm1& f = Start();
+  Load(WriteItem("černá tunika.bmp", Filled(4, 4, kRed)));
+  EXPECT_EQ(Shown(0, 0), kRed);
+  EXPECT_TRUE(f.Scene().ItemLoaded());
+  EXPECT_TRUE(dialogs_.errors.empty());
+}
+
 TEST_F(ItemLoadTest, OpenDialogSettingsAndTheCurrentItemFileAsItsInitialName) {
   TForm1& f = Start();
   const std::string path = RedItem();

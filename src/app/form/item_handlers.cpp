@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/form/tform1.h"
+#include "base/utf8_path.h"
 
 namespace tarvelin {
 
@@ -11,7 +12,7 @@ namespace {
 
 bool FileExists(const std::string& name) {
   std::error_code error;
-  const auto status = std::filesystem::status(name, error);
+  const auto status = std::filesystem::status(Utf8Path(name), error);
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
