@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows-deps windows windows-test clean
+.PHONY: all deps configure build run client-demo test test-asan bench bench-startup fuzz screenshot translations install package windows-deps windows windows-screenshot windows-test clean
 
 all: build
 
@@ -98,6 +98,18 @@ windows: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF \
 	  $(WINDOWS_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target all windows-zip
+
+# The Windows window beside its hue browser, under Wine on a virtual screen
+# (docs/windows.png): Windows' own drawing of the fonts, the diacritics and the
+# layout.
+windows-screenshot: export WINEPREFIX = $(abspath $(WINDOWS_BUILD))/wine
+windows-screenshot: export WINEDEBUG = -all
+windows-screenshot: windows
+	@scripts/demo-hues $(WINDOWS_BUILD)/demo-hues.mul
+	@mkdir -p "$$WINEPREFIX"
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  wine $(WINDOWS_BUILD)/bin/tarvelin-hue-browser-shot.exe $(WINDOWS_BUILD)/demo-hues.mul \
+	  assets/samples/tunic.bmp docs/windows.png
 
 # The core's and the CLI's tests cross-built for Windows and run under Wine (the
 # build lists the tests under it too), in a Wine prefix of their own. Its

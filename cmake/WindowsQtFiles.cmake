@@ -20,11 +20,11 @@ function(tarvelin_copy_qt_file list target folder)
   set(${list} ${${list}} ${name} PARENT_SCOPE)
 endfunction()
 
-# The sheets helper draws on the platform that needs no screen; the window on
-# Windows' own, in its style, with Qt's dialogs in Czech.
+# The sheets helper draws on the minimal platform, which needs no screen; the
+# window on Windows' own, in its style, with Qt's dialogs in Czech.
 tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::Core "")
 tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::Gui "")
-tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::QOffscreenIntegrationPlugin platforms)
+tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::QMinimalIntegrationPlugin platforms)
 if(TARVELIN_APP)
   tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::Widgets "")
   tarvelin_copy_qt_file(TARVELIN_QT_FILES Qt6::QWindowsIntegrationPlugin platforms)
@@ -33,6 +33,7 @@ if(TARVELIN_APP)
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   file(COPY ${TARVELIN_QT_CZECH} DESTINATION ${qt_bin}/translations)
   list(APPEND TARVELIN_QT_FILES translations/qtbase_cs.qm)
-  # Qt Test only for the tests and the screenshot tools.
+  # Qt Test and the offscreen platform only for the tests and the screenshot tools.
   tarvelin_copy_qt_file(not_in_zip Qt6::Test "")
+  tarvelin_copy_qt_file(not_in_zip Qt6::QOffscreenIntegrationPlugin platforms)
 endif()

@@ -9,7 +9,14 @@ namespace {
 
 char kProgram[] = "tarvelin-cli";
 char kPlatformOption[] = "-platform";
-char kOffscreen[] = "offscreen";
+// A platform without a screen, with the system's fonts: on Windows the offscreen
+// one has none (it reads font files from Qt's own folder), the minimal one asks
+// Windows for them.
+#ifdef _WIN32
+char kNoScreen[] = "minimal:enable_fonts";
+#else
+char kNoScreen[] = "offscreen";
+#endif
 
 // Qt's notes about its own set-up (a missing runtime folder and the like) are
 // not the user's business; the core prints nothing.
@@ -17,7 +24,7 @@ void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
-GuiSession::GuiSession() : argv_{kProgram, kPlatformOption, kOffscreen, nullptr} {
+GuiSession::GuiSession() : argv_{kProgram, kPlatformOption, kNoScreen, nullptr} {
   if (QCoreApplication::instance() == nullptr) {
     previous_handler_ = qInstallMessageHandler(DropMessage);
     application_ = std::make_unique<QGuiApplication>(argc_, argv_);
