@@ -4,19 +4,7 @@
 # sheet and hue-sheet in tarvelin-cli-sheets (HELPER), found beside it or in
 # ../lib/tarvelin, or says clearly that it cannot. SCRATCH is a folder of its own.
 
-# Runs the program with the arguments; sets <prefix>_status, _out and _err.
-function(run prefix)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${prefix}_status "${status}" PARENT_SCOPE)
-  set(${prefix}_out "${out}" PARENT_SCOPE)
-  set(${prefix}_err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}:\n  got:      \"${actual}\"\n  expected: \"${expected}\"")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 
 execute_process(COMMAND ldd ${CLI} OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
 expect_equal("ldd status" "${status}" 0)
@@ -28,11 +16,7 @@ if(linked_in AND libraries MATCHES "[\t /](${linked_in})\\.so")
   message(FATAL_ERROR "tarvelin-cli loads ${CMAKE_MATCH_1}, which it should hold itself:\n${libraries}")
 endif()
 
-file(REMOVE_RECURSE ${SCRATCH})
-file(MAKE_DIRECTORY ${SCRATCH})
-# Two blocks of eight hues, every byte "A": colours 0x4141, names "AAAA…".
-string(REPEAT "A" 1416 hue_bytes)
-file(WRITE ${SCRATCH}/hues.mul "${hue_bytes}")
+make_scratch_with_hues()
 
 # The build's layout: the helper beside the program, given the command's words.
 run(direct ${HELPER} hue-sheet ${SCRATCH}/hues.mul ${SCRATCH}/direct.png --from 2 --to 7)

@@ -8,19 +8,7 @@
 # Wine's own notes are not the program's output.
 set(ENV{WINEDEBUG} -all)
 
-function(run prefix)
-  execute_process(COMMAND ${EMULATOR} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  set(${prefix}_status "${status}" PARENT_SCOPE)
-  set(${prefix}_out "${out}" PARENT_SCOPE)
-  set(${prefix}_err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}:\n  got:      \"${actual}\"\n  expected: \"${expected}\"")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 
 execute_process(COMMAND ${OBJDUMP} -p ${CLI} OUTPUT_VARIABLE imports RESULT_VARIABLE status)
 expect_equal("objdump status" "${status}" 0)
@@ -28,11 +16,7 @@ if(imports MATCHES "DLL Name: (Qt6[A-Za-z]*\\.dll)")
   message(FATAL_ERROR "tarvelin-cli.exe imports ${CMAKE_MATCH_1}")
 endif()
 
-file(REMOVE_RECURSE ${SCRATCH})
-file(MAKE_DIRECTORY ${SCRATCH})
-# Two blocks of eight hues, every byte "A": colours 0x4141, names "AAAA…".
-string(REPEAT "A" 1416 hue_bytes)
-file(WRITE ${SCRATCH}/hues.mul "${hue_bytes}")
+make_scratch_with_hues()
 
 # Names with blanks and diacritics, and one with quotes, reach the helper as they
 # were given.
