@@ -13,6 +13,7 @@ void WritePictureAssets(const QString& root) {
   WriteFileBytes(root + "/assets/menu/open.bmp", EncodeBmp24(OpenPicture()));
   WriteFileBytes(root + "/assets/menu/save.bmp", EncodeBmp24(SavePicture()));
   WritePng(root + "/assets/icon/tarvelin.png", AppIcon());
+  WriteIco(root + "/assets/icon/tarvelin.ico", AppIcon());
   WriteFileBytes(root + "/assets/samples/tunic.bmp", EncodeBmp24(SampleTunic()));
   WriteFileBytes(root + "/assets/samples/vest.bmp", EncodeBmp24(SampleVest()));
   WritePng(root + "/assets/samples/mantle.png", SampleMantle());
