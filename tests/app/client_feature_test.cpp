@@ -9,6 +9,7 @@
 #include "app/features/feature_menus.h"
 #include "image/game_hue.h"
 #include "support/body_client.h"
+#include "support/path_text.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
@@ -164,10 +165,10 @@ TEST_F(ClientFeatureTest, AFolderThatDoesNotReadChangesNothing) {
   ClientFeature& feature = AddFeature();
   ChooseFolder(feature, client_);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
-  EXPECT_EQ(dialogs_.errors[0],
-            QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
-                                   "14, 15, 666 and 665."));
+  EXPECT_EQ(dialogs_.errors[0], QString::fromStdString("The gump art file \"" +
+                                                       PathIn(client_, "gumpartLegacyMUL.uop") +
+                                                       "\" holds no body gump: none of 12, 13, "
+                                                       "14, 15, 666 and 665."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(feature.mnGargoyle->isEnabled());
   EXPECT_FALSE(QSettings().contains("client/folder"));
@@ -267,10 +268,11 @@ TEST_F(ClientFeatureTest, RemembersTheFolderAndSkinHueAndFallsBackWithOneMessage
   WriteBodyClientOf(client_, {});
   again = next_run(folder);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
-  EXPECT_EQ(dialogs_.errors[0],
-            QString::fromStdString("The gump art file \"" + client_ +
-                                   "/gumpartLegacyMUL.uop\" holds no body gump: none of 12, 13, "
-                                   "14, 15, 666 and 665. The built-in bodies are shown instead."));
+  EXPECT_EQ(
+      dialogs_.errors[0],
+      QString::fromStdString("The gump art file \"" + PathIn(client_, "gumpartLegacyMUL.uop") +
+                             "\" holds no body gump: none of 12, 13, "
+                             "14, 15, 666 and 665. The built-in bodies are shown instead."));
   EXPECT_EQ(ShownAt(kFigurePoint), BodyGrey(0));
   EXPECT_FALSE(again->mnGargoyle->isEnabled());
   EXPECT_EQ(QSettings().value("client/folder").toString(), folder);

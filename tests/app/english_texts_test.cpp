@@ -20,6 +20,7 @@
 #include "base/error.h"
 #include "language_fixture.h"
 #include "support/body_client.h"
+#include "support/path_text.h"
 #include "support/probe_wardrobe.h"
 
 namespace tarvelin::testing {
@@ -262,7 +263,7 @@ TEST_F(EnglishTextsTest, TheClientGumpItemsThePutDialogAndItsReportAreEnglish) {
   ASSERT_EQ(dialogs_.integers_shown.size(), 1u);
   texts.push_back({"open gump dialog", dialogs_.integers_shown[0].caption});
   texts.push_back({"open gump dialog", dialogs_.integers_shown[0].label});
-  const QString container = QString::fromStdString(folder + "/gumpartLegacyMUL.uop");
+  const QString container = QString::fromStdString(PathIn(folder, "gumpartLegacyMUL.uop"));
   for (ShownText& shown : texts) {
     // The file written is a path alone; the texts around the paths are checked.
     if (shown.text == container) shown.text.clear();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/bmp/bmp_reader.h"
+#include "support/path_text.h"
 #include "window_fixture.h"
 
 namespace tarvelin::testing {
@@ -50,7 +51,7 @@ TEST_F(ExportTest, WritesTheItemAsDrawnOverBlackWithoutTheBody) {
   EXPECT_EQ(dialog.kind, PictureDialogKind::kSave);
   EXPECT_EQ(dialog.title, "Jméno a umístění obrázku :");
   EXPECT_EQ(dialog.filters, (QList<PictureFilter>{{"Bitmap (*.bmp)", "*.bmp"}}));
-  EXPECT_EQ(dialog.initial_dir.toStdString(), dir_.path().string() + "/");
+  EXPECT_EQ(dialog.initial_dir.toStdString(), (dir_.path() / "").string());
   EXPECT_EQ(dialog.file_name, "item.png.bmp") << "only the last extension is replaced";
   EXPECT_EQ(f.oPicture.file_name.toStdString(), out);
 }
@@ -168,7 +169,7 @@ TEST_F(ExportTest, FailedWriteIsReportedAndTheViewIsRestoredAllTheSame) {
   const std::string item = WriteItem("item.bmp", Filled(2, 2, kRed));
   Load(item);
   f.TrackBar->setValue(30);
-  const std::string out = dir_.File("missing/out.bmp");
+  const std::string out = PathIn(dir_.File("missing"), "out.bmp");
   Save(out);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(dialogs_.errors[0].startsWith("Cannot create file \"" + QString::fromStdString(out)))

@@ -83,8 +83,8 @@ TEST_F(ItemLoadTest, CancelledEmptyOrMissingChoiceEndsTheLoadSilently) {
   };
   const Case cases[] = {{"cancel", std::nullopt, false},
                         {"empty name", QString(), true},
-                        {"missing file", "/nonexistent/item.bmp", true},
-                        {"a folder", "/tmp", true}};
+                        {"missing file", QString::fromStdString(dir_.File("missing.bmp")), true},
+                        {"a folder", QString::fromStdString(dir_.path().string()), true}};
   for (const Case& c : cases) {
     TForm1& f = Start();
     f.oPicture.file_name = "/before.bmp";

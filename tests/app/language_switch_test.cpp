@@ -15,6 +15,7 @@
 #include "app/features/put_gump/put_gump_dialog.h"
 #include "language_fixture.h"
 #include "support/probe_wardrobe.h"
+#include "under_wine.h"
 
 namespace tarvelin::testing {
 namespace {
@@ -171,6 +172,12 @@ void ExpectCaptionsFit(QWidget* root, Language language) {
 }
 
 TEST_F(LanguageSwitchTest, EveryCaptionFitsItsControlInBothLanguages) {
+  if (UnderWine()) {
+    // Its Tahoma at 11 pixels draws letters a pixel wider than FreeType does
+    // from the same font file ("a" 7 pixels against 6), so that the Czech
+    // captions overrun controls sized for the font as Windows draws it.
+    GTEST_SKIP() << "Wine measures the window's font wider than Windows does";
+  }
   TForm1& f = Start();
   for (const Language language : {Language::kCzech, Language::kEnglish}) {
     UseLanguage(language);

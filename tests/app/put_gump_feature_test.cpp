@@ -17,6 +17,7 @@
 #include "image/game_view.h"
 #include "support/body_client.h"
 #include "support/cli_run.h"
+#include "support/path_text.h"
 #include "support/probe_wardrobe.h"
 #include "window_fixture.h"
 
@@ -90,7 +91,7 @@ class PutGumpFeatureTest : public WindowTest {
   }
 
   std::string Container(const std::string& folder) const {
-    return folder + "/gumpartLegacyMUL.uop";
+    return PathIn(folder, "gumpartLegacyMUL.uop");
   }
   GumpWords GumpOf(const std::string& folder, int id) const {
     return GumpArt::OpenFolder(folder).ReadGumpWords(id);
@@ -110,6 +111,9 @@ TEST_F(PutGumpFeatureTest, WritesTheGumpThatPutGumpWrites) {
   const Case cases[] = {{50469, "Přidán gump 50469."}, {12, "Nahrazen gump 12."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
+    // The questions shown keep their readers, which hold the container open,
+    // and Windows removes no folder with a file open in it.
+    dialogs_.put_shown.clear();
     std::filesystem::remove_all(client_folder_);
     WriteWardrobeClient(client_folder_, ProbeWardrobe());
     const std::string cli_folder = dir_.File("cli-client");

@@ -3,6 +3,7 @@
 // what the picture dialog's answer leaves in its settings.
 #include "app/dialogs/qt_user_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -74,7 +75,7 @@ TEST(QtUserDialogsTest, PictureDialogKeepsAConfirmedChoiceAndLeavesACancelledOne
     settings.file_name = before;
     QString initial_name;
     AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
-      initial_name = dialog.selectedFiles().value(0);
+      initial_name = QDir::toNativeSeparators(dialog.selectedFiles().value(0));
       dialog.selectNameFilter(dialog.nameFilters().at(2));
       dialog.selectFile(chosen);
       // The dialog's own accept, as its Open button runs it.
@@ -95,7 +96,7 @@ TEST(QtUserDialogsTest, FolderAndNumberDialogsGiveTheAnswerOrNothingWhenCancelle
     QString title, shown_folder;
     AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
       title = dialog.windowTitle();
-      shown_folder = dialog.directory().absolutePath();
+      shown_folder = QDir::toNativeSeparators(dialog.directory().absolutePath());
       QMetaObject::invokeMethod(&dialog, confirm ? "accept" : "reject");
     });
     QtUserDialogs dialogs;

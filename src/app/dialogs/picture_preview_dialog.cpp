@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "app/bitmap_image.h"
+#include "app/file_names.h"
 #include "files/item_reader.h"
 
 namespace tarvelin {
@@ -89,7 +90,7 @@ void PicturePreviewDialog::FitColumnsToEntries() {
 
 void PicturePreviewDialog::StoreChoice(TPictureDialog& settings) const {
   const QStringList chosen = selectedFiles();
-  settings.file_name = chosen.isEmpty() ? QString() : chosen.front();
+  settings.file_name = chosen.isEmpty() ? QString() : ShownFileName(chosen.front());
   // Qt versions differ in whether the selected filter comes with its patterns.
   const QString selected = selectedNameFilter();
   for (qsizetype i = 0; i < settings.filters.size(); ++i) {
@@ -106,7 +107,7 @@ void PicturePreviewDialog::ShowPreview(const QString& path) {
   if (!QFileInfo(path).isFile()) return;
   TBitmap32 picture;
   try {
-    ReadItemImage(QFile::encodeName(path).toStdString(), picture);
+    ReadItemImage(CoreFileName(path), picture);
   } catch (const std::exception&) {
     return;
   }

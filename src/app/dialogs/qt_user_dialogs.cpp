@@ -9,6 +9,7 @@
 #include "app/dialogs/hue_sheet_dialog.h"
 #include "app/dialogs/picture_preview_dialog.h"
 #include "app/features/put_gump/put_gump_dialog.h"
+#include "app/file_names.h"
 
 namespace tarvelin {
 
@@ -39,7 +40,7 @@ std::optional<QString> QtUserDialogs::ChooseFolder(const QString& caption, const
   const QString folder =
       QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
   if (folder.isEmpty()) return std::nullopt;
-  return folder;
+  return ShownFileName(folder);
 }
 
 std::optional<int> QtUserDialogs::AskInteger(const QString& caption, const QString& label,

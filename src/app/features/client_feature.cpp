@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/client_feature.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "app/features/feature_menus.h"
+#include "app/file_names.h"
 #include "base/error.h"
 #include "gumps/container/client_folder.h"
 
@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* kFolderKey = "client/folder";
 constexpr const char* kSkinHueKey = "client/skinHue";
-
-std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
-QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void ClientFeature::Restore() {
   remembered_state_ = RememberedState::kReading;
   // Touches nothing of Qt but the post, which hands the result to the window's
   // thread however the read ends.
-  const auto read = [this, name = FileNameOf(folder)] {
+  const auto read = [this, name = CoreFileName(folder)] {
     try {
       remembered_ = ClientBodies::Read(name);
     } catch (...) {
@@ -115,11 +112,11 @@ void ClientFeature::TakeRemembered() {
 }
 
 void ClientFeature::ChooseClientClick() {
-  const QString start = client_ ? QtNameOf(client_->Folder()) : QString();
+  const QString start = client_ ? QtFileName(client_->Folder()) : QString();
   const std::optional<QString> folder =
       form_.Dialogs().ChooseFolder(tr("Vybrat složku klienta"), start);
   if (!folder) return;
-  UseClient(ClientBodies::Read(FileNameOf(*folder)));
+  UseClient(ClientBodies::Read(CoreFileName(*folder)));
 }
 
 void ClientFeature::ReadFolderAgain() {
@@ -141,7 +138,7 @@ void ClientFeature::UseClient(ClientBodies bodies) {
     }
   }
   client_ = std::move(bodies);
-  QSettings().setValue(kFolderKey, QtNameOf(client_->Folder()));
+  QSettings().setValue(kFolderKey, QtFileName(client_->Folder()));
   UpdateItems();
   ShowClientBodies();
 }

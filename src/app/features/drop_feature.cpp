@@ -3,10 +3,11 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
+
+#include "app/file_names.h"
 
 namespace tarvelin {
 
@@ -15,7 +16,7 @@ std::optional<std::string> DraggedItemFile(const QMimeData& data) {
   if (urls.isEmpty() || !urls.front().isLocalFile()) return std::nullopt;
   const QString path = urls.front().toLocalFile();
   if (!QFileInfo(path).isFile()) return std::nullopt;
-  return QFile::encodeName(path).toStdString();
+  return CoreFileName(path);
 }
 
 DropFeature::DropFeature(TForm1& form) : form_(form) {

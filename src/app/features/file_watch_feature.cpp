@@ -2,12 +2,12 @@
 #include "app/features/file_watch_feature.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include "app/features/feature_menus.h"
 #include "app/features/file_watch/unfinished_bmp.h"
+#include "app/file_names.h"
 #include "base/error.h"
 
 namespace tarvelin {
@@ -108,7 +108,7 @@ void FileWatchFeature::Settled() {
   // window names a file it does not show: wait for the next load or export.
   if (!ShowsWatchedFile() || !watch_action_->isChecked()) return;
   // A file renamed over the watched one, or one that came back, is watched anew.
-  const QString file = QFile::decodeName(file_.c_str());
+  const QString file = QtFileName(file_);
   if (QFileInfo(file).isFile() && !watcher_.files().contains(file)) watcher_.addPath(file);
   Read();
 }
@@ -149,7 +149,7 @@ void FileWatchFeature::Rewatch() {
   const QStringList watched = watcher_.files() + watcher_.directories();
   if (!watched.isEmpty()) watcher_.removePaths(watched);
   if (file_.empty() || !watch_action_->isChecked()) return;
-  const QFileInfo file(QFile::decodeName(file_.c_str()));
+  const QFileInfo file(QtFileName(file_));
   if (file.absoluteDir().exists()) watcher_.addPath(file.absolutePath());
   if (file.isFile()) watcher_.addPath(file.filePath());
 }

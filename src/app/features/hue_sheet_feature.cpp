@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/hue_sheet_feature.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <system_error>
 #include <utility>
 
 #include "app/features/feature_menus.h"
+#include "app/file_names.h"
 #include "base/error.h"
 #include "base/work_threads.h"
-#include "files/file_name.h"
 #include "files/png/png_writer.h"
 #include "sheet/hue_list.h"
 #include "sheet/item_sheet.h"
@@ -87,11 +86,10 @@ void HueSheetFeature::SaveSheet() {
   if (!hues) throw Error(error);
 
   const RenderOptions state = SheetState();
-  file_dialog_.initial_dir = QFile::decodeName(ExtractFilePath(state.item_file).c_str());
-  file_dialog_.file_name =
-      QFile::decodeName(ChangeFileExt(ExtractFileName(state.item_file), "_sheet.png").c_str());
+  file_dialog_.initial_dir = FolderOfFile(state.item_file);
+  file_dialog_.file_name = RenamedFile(state.item_file, "_sheet.png");
   if (!form_.Dialogs().Execute(file_dialog_)) return;
-  const std::string out_file = QFile::encodeName(file_dialog_.file_name).toStdString();
+  const std::string out_file = CoreFileName(file_dialog_.file_name);
 
   const int count = static_cast<int>(hues->size());
   const int columns = question.columns > 0 ? question.columns : DefaultSheetColumns(count);

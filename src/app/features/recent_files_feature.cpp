@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/recent_files_feature.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include "app/features/feature_menus.h"
+#include "app/file_names.h"
 #include "base/file_bytes.h"
 
 namespace tarvelin {
@@ -33,8 +33,7 @@ RecentFilesFeature::~RecentFilesFeature() = default;
 QStringList RecentFilesFeature::Files() { return QSettings().value(kRecentSetting).toStringList(); }
 
 void RecentFilesFeature::Remember() {
-  const QString file =
-      QFileInfo(QFile::decodeName(form_.Scene().ItemFile().c_str())).absoluteFilePath();
+  const QString file = QFileInfo(QtFileName(form_.Scene().ItemFile())).absoluteFilePath();
   QStringList files = Files();
   files.removeAll(file);
   files.prepend(file);
@@ -56,7 +55,7 @@ void RecentFilesFeature::Fill() {
   menu_->clear();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString file = files[i];
-    QString text = file;
+    QString text = ShownFileName(file);
     text.replace('&', "&&");
     QAction* action = menu_->addAction(QString("&%1 %2").arg(i + 1).arg(text));
     connect(action, &QAction::triggered, this, [this, file] { Open(file); });
@@ -70,7 +69,7 @@ void RecentFilesFeature::Fill() {
 
 void RecentFilesFeature::Open(const QString& file) {
   form_.Runner().Run([&] {
-    const std::string name = QFile::encodeName(file).toStdString();
+    const std::string name = CoreFileName(file);
     if (!QFileInfo(file).isFile()) {
       QStringList files = Files();
       files.removeAll(file);

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The export: the item as placed and drawn, over black, as a 260 x 237 BMP.
-#include <QFile>
-
+#include "app/file_names.h"
 #include "app/form/tform1.h"
 #include "files/bmp/bmp_writer.h"
-#include "files/file_name.h"
 
 namespace tarvelin {
 
 void TForm1::btnSaveClick() {
   const std::string current = scene_.ItemFile();
-  sPicture.initial_dir = QFile::decodeName(ExtractFilePath(current).c_str());
-  sPicture.file_name = QFile::decodeName(ChangeFileExt(ExtractFileName(current), ".bmp").c_str());
+  sPicture.initial_dir = FolderOfFile(current);
+  sPicture.file_name = RenamedFile(current, ".bmp");
   if (!dialogs_.Execute(sPicture)) return;
   Image2->setEnabled(false);
   Image2->hide();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The item layer: loading an item, placing it, its draw mode and its opacity.
-#include <QFile>
 #include <filesystem>
 
+#include "app/file_names.h"
 #include "app/form/tform1.h"
 #include "base/utf8_path.h"
 
@@ -19,7 +19,7 @@ bool FileExists(const std::string& name) {
 }  // namespace
 
 std::string TForm1::FileNameOf(const TPictureDialog& dialog) {
-  return QFile::encodeName(dialog.file_name).toStdString();
+  return CoreFileName(dialog.file_name);
 }
 
 void TForm1::btnLoadClick() {
@@ -29,7 +29,7 @@ void TForm1::btnLoadClick() {
 
 void TForm1::LoadItemFile(const std::string& name) {
   // The name is the current item file even when it then fails to load.
-  oPicture.file_name = QFile::decodeName(name.c_str());
+  oPicture.file_name = QtFileName(name);
   scene_.SetItemFile(name);
   if (name.empty() || !FileExists(name)) return;
   scene_.LoadItem(name);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/dress/dress_feature.h"
 
-#include <QFile>
 #include <QSettings>
 #include <string>
 #include <utility>
 
 #include "app/features/feature_menus.h"
+#include "app/file_names.h"
 #include "base/error.h"
-#include "files/file_name.h"
 #include "outfit/dressed_scene.h"
 #include "outfit/outfit_file.h"
 
@@ -20,9 +19,6 @@ constexpr const char* kOutfitKey = "dress/outfit";
 constexpr const char* kHiddenKey = "dress/hiddenLayers";
 constexpr const char* kItemLayerKey = "dress/itemLayer";
 constexpr const char* kItemTileKey = "dress/itemTile";
-
-std::string FileNameOf(const QString& name) { return QFile::encodeName(name).toStdString(); }
-QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
 
 }  // namespace
 
@@ -225,10 +221,10 @@ void DressFeature::SaveOutfitClick() {
   if (!window_) return;
   const std::string item = form_.Scene().ItemFile();
   if (save_dialog_.initial_dir.isEmpty() && !item.empty()) {
-    save_dialog_.initial_dir = QtNameOf(ExtractFilePath(item));
+    save_dialog_.initial_dir = FolderOfFile(item);
   }
   if (!form_.Dialogs().Execute(save_dialog_)) return;
-  WriteOutfitFile(FileNameOf(save_dialog_.file_name), window_->Lines());
+  WriteOutfitFile(CoreFileName(save_dialog_.file_name), window_->Lines());
   open_dialog_.file_name = save_dialog_.file_name;
 }
 
@@ -236,7 +232,7 @@ void DressFeature::LoadOutfitClick() {
   if (!window_) return;
   if (!form_.Dialogs().Execute(open_dialog_)) return;
   // Read whole before a row changes: a bad file leaves the outfit as it was.
-  const std::vector<OutfitLine> lines = ReadOutfitFile(FileNameOf(open_dialog_.file_name));
+  const std::vector<OutfitLine> lines = ReadOutfitFile(CoreFileName(open_dialog_.file_name));
   window_->SetLines(lines);
   save_dialog_.file_name = open_dialog_.file_name;
   Update();

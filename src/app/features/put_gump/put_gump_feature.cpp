@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/features/put_gump/put_gump_feature.h"
 
-#include <QFile>
 #include <memory>
 
 #include "app/features/feature_menus.h"
+#include "app/file_names.h"
 #include "gumps/container/client_folder.h"
 #include "gumps/decode/gump_art.h"
 #include "gumps/decode/gump_bitmap.h"
@@ -16,18 +16,16 @@ namespace tarvelin {
 
 namespace {
 
-QString QtNameOf(const std::string& name) { return QFile::decodeName(name.c_str()); }
-
 QString NameList(const std::vector<std::string>& paths) {
   QStringList names;
-  for (const std::string& path : paths) names << QtNameOf(path);
+  for (const std::string& path : paths) names << QtFileName(path);
   return names.join(", ");
 }
 
 // Where BackUpBeside puts the copies of paths.
 QString BackupNote(const std::vector<std::string>& paths) {
   QStringList names;
-  for (const std::string& path : paths) names << QtNameOf(path) + ".bak";
+  for (const std::string& path : paths) names << QtFileName(path) + ".bak";
   return PutGumpFeature::tr("%1 (je-li to jméno už zabrané, .bak.1, .bak.2, …)")
       .arg(names.join(", "));
 }
@@ -101,7 +99,7 @@ void PutGumpFeature::PutGumpClick() {
   PutGumpQuestion question = last_;
   const GumpWords gump = GumpWordsOfPicture(form_.Scene().ExportedPicture());
   question.gump = GumpBitmap(gump);
-  question.container = QtNameOf(put.ArtPath()) + QString::fromStdString(put.FolderNote());
+  question.container = QtFileName(put.ArtPath()) + QString::fromStdString(put.FolderNote());
   question.backup = BackupNote(put.Paths());
   question.current_gump = [art](std::int32_t id) -> std::optional<TBitmap32> {
     if (!art->HasGump(id)) return std::nullopt;
@@ -136,7 +134,7 @@ QString PutGumpFeature::Put(GumpPut& put, const std::vector<std::int32_t>& ids,
   }
   client_.ReadFolderAgain();
   return tr("%1\nZapsáno do %2.\nZáloha: %3")
-      .arg(done.join(' '), QtNameOf(put.ArtPath()), NameList(put.Backups()));
+      .arg(done.join(' '), QtFileName(put.ArtPath()), NameList(put.Backups()));
 }
 
 void PutGumpFeature::OpenGumpClick() {
