@@ -8,15 +8,6 @@
 
 namespace tarvelin {
 
-namespace {
-
-// The name with "/" between its parts, as the file name functions split it.
-std::string WithSlashes(const std::string& name) {
-  return QFile::encodeName(QDir::fromNativeSeparators(QtFileName(name))).toStdString();
-}
-
-}  // namespace
-
 std::string CoreFileName(const QString& name) {
   return QFile::encodeName(QDir::toNativeSeparators(name)).toStdString();
 }
@@ -26,11 +17,11 @@ QString QtFileName(const std::string& name) { return QFile::decodeName(name.c_st
 QString ShownFileName(const QString& name) { return QDir::toNativeSeparators(name); }
 
 QString FolderOfFile(const std::string& name) {
-  return ShownFileName(QtFileName(ExtractFilePath(WithSlashes(name))));
+  return ShownFileName(QtFileName(ExtractFilePath(name)));
 }
 
 QString RenamedFile(const std::string& name, const std::string& extension) {
-  return QtFileName(ChangeFileExt(ExtractFileName(WithSlashes(name)), extension));
+  return QtFileName(ChangeFileExt(ExtractFileName(name), extension));
 }
 
 }  // namespace tarvelin

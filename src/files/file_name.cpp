@@ -5,9 +5,16 @@ namespace tarvelin {
 
 namespace {
 
+// What ends a folder's name: "/", and on Windows "\" as well.
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
 std::string::size_type ExtensionStart(const std::string& name) {
   const auto dot = name.rfind('.');
-  const auto slash = name.rfind('/');
+  const auto slash = name.find_last_of(kSeparators);
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
     return std::string::npos;
   }
@@ -22,12 +29,12 @@ std::string ExtractFileExt(const std::string& name) {
 }
 
 std::string ExtractFilePath(const std::string& name) {
-  const auto slash = name.rfind('/');
+  const auto slash = name.find_last_of(kSeparators);
   return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
 std::string ExtractFileName(const std::string& name) {
-  const auto slash = name.rfind('/');
+  const auto slash = name.find_last_of(kSeparators);
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 

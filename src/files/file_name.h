@@ -5,13 +5,13 @@
 
 namespace tarvelin {
 
-// The parts of a file name, "/" being the separator.
+// The parts of a file name, "/" being the separator, and on Windows "\" too.
 
-// From the last "." to the end, when that "." comes after the last "/"; else "".
+// From the last "." to the end, when that "." comes after the last separator; else "".
 std::string ExtractFileExt(const std::string& name);
-// Everything up to and including the last "/"; "" when there is none.
+// Everything up to and including the last separator; "" when there is none.
 std::string ExtractFilePath(const std::string& name);
-// Everything after the last "/".
+// Everything after the last separator.
 std::string ExtractFileName(const std::string& name);
 // text with A-Z as a-z, for extensions compared without regard to case.
 std::string LowercaseAscii(std::string text);
