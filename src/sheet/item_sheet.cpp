@@ -29,18 +29,22 @@ std::int32_t SheetMaxHue(const HueTable& table) {
   return std::min(table.HueCount(), kMaxHueNumber);
 }
 
-std::string HueLabel(const HueTable& table, std::int32_t hue) {
-  const std::string name = table.HueName(hue);
-  return name.empty() ? std::to_string(hue) : std::to_string(hue) + " – " + name;
+std::vector<std::string> HueLabels(const HueTable& table, std::span<const std::int32_t> hues) {
+  std::vector<std::string> labels;
+  labels.reserve(hues.size());
+  for (const std::int32_t hue : hues) {
+    const std::string name = table.HueName(hue);
+    labels.push_back(name.empty() ? std::to_string(hue) : std::to_string(hue) + " – " + name);
+  }
+  return labels;
 }
 
-TBitmap32 DrawItemSheet(const RenderOptions& state, const HueTable& table,
-                        const std::vector<TBitmap32>& bodies, std::span<const std::int32_t> hues,
-                        int columns, int jobs) {
+std::vector<TBitmap32> DrawItemSheetTiles(const RenderOptions& state, const HueTable& table,
+                                          const std::vector<TBitmap32>& bodies,
+                                          std::span<const std::int32_t> hues, int jobs) {
   // The tiles are independent renders: one per thread, each owning its pictures.
   std::vector<TBitmap32> tiles(hues.size());
   std::vector<std::exception_ptr> failures(hues.size());
-  std::vector<std::string> labels;
   RunInOrder(
       hues.size(), jobs,
       [&](std::size_t i) {
@@ -52,9 +56,15 @@ TBitmap32 DrawItemSheet(const RenderOptions& state, const HueTable& table,
       },
       [&](std::size_t i) {
         if (failures[i]) std::rethrow_exception(failures[i]);
-        labels.push_back(HueLabel(table, hues[i]));
       });
-  return ComposeTileSheet(tiles, labels, columns);
+  return tiles;
+}
+
+TBitmap32 DrawItemSheet(const RenderOptions& state, const HueTable& table,
+                        const std::vector<TBitmap32>& bodies, std::span<const std::int32_t> hues,
+                        int columns, int jobs) {
+  const std::vector<TBitmap32> tiles = DrawItemSheetTiles(state, table, bodies, hues, jobs);
+  return ComposeTileSheet(tiles, DrawTileLabels(HueLabels(table, hues), kBodyWidth), columns);
 }
 
 }  // namespace tarvelin

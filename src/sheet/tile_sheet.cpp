@@ -8,20 +8,30 @@
 
 namespace tarvelin {
 
-TBitmap32 ComposeTileSheet(std::span<const TBitmap32> tiles, std::span<const std::string> labels,
+std::vector<TBitmap32> DrawTileLabels(std::span<const std::string> labels, int tile_width) {
+  std::vector<TBitmap32> pictures;
+  pictures.reserve(labels.size());
+  for (const std::string& label : labels) {
+    TBitmap32& picture = pictures.emplace_back(tile_width, SheetLayout::kLabelHeight);
+    picture.Clear(kSheetBackground);
+    const SheetText text{{0, 0, tile_width, SheetLayout::kLabelHeight}, label};
+    DrawSheetTexts(picture, {&text, 1});
+  }
+  return pictures;
+}
+
+TBitmap32 ComposeTileSheet(std::span<const TBitmap32> tiles, std::span<const TBitmap32> labels,
                            int columns) {
   const int count = static_cast<int>(tiles.size());
   const SheetLayout layout(count, columns, tiles[0].Width(), tiles[0].Height());
   TBitmap32 sheet(layout.Width(), layout.Height());
   sheet.Clear(kSheetBackground);
-  std::vector<SheetText> texts;
-  texts.reserve(tiles.size());
   for (int i = 0; i < count; ++i) {
-    const TRect box = layout.Tile(i);
-    sheet.Draw(box.Left, box.Top, tiles[i]);
-    texts.push_back({layout.Label(i), labels[i]});
+    const TRect tile = layout.Tile(i);
+    sheet.Draw(tile.Left, tile.Top, tiles[i]);
+    const TRect label = layout.Label(i);
+    sheet.Draw(label.Left, label.Top, labels[i]);
   }
-  DrawSheetTexts(sheet, texts);
   return sheet;
 }
 

@@ -53,10 +53,9 @@ class ItemSheetTest : public ::testing::Test {
 };
 
 TEST_F(ItemSheetTest, LabelsNameTheHueWhenTheTableDoes) {
-  EXPECT_EQ(HueLabel(table_, 3), "3 – Sand");
-  EXPECT_EQ(HueLabel(table_, 7), "7 – Ros??");
-  EXPECT_EQ(HueLabel(table_, 18), "18");
-  EXPECT_EQ(HueLabel(table_, 40), "40 – Deep sea");
+  const std::int32_t hues[] = {3, 7, 18, 40};
+  EXPECT_EQ(HueLabels(table_, hues),
+            (std::vector<std::string>{"3 – Sand", "7 – Ros??", "18", "40 – Deep sea"}));
   EXPECT_EQ(SheetMaxHue(table_), 40);
 }
 
@@ -69,18 +68,21 @@ TEST_F(ItemSheetTest, TilesAreTheRendersOfTheStateWithTheirLabelsUnder) {
   const std::int32_t hues[] = {3, 18, 40};
   const TBitmap32 tiles[] = {Tile(3), Tile(18), Tile(40)};
   const std::string labels[] = {"3 – Sand", "18", "40 – Deep sea"};
-  const TBitmap32 expected = ComposeTileSheet(tiles, labels, 2);
+  const TBitmap32 expected = ComposeTileSheet(tiles, DrawTileLabels(labels, kBodyWidth), 2);
   for (int jobs : {1, 3}) {
     SCOPED_TRACE(jobs);
     const TBitmap32 sheet = DrawItemSheet(state_, table_, bodies_, hues, 2, jobs);
     EXPECT_EQ(testing::PixelsOf(sheet), testing::PixelsOf(expected));
+    const std::vector<TBitmap32> drawn = DrawItemSheetTiles(state_, table_, bodies_, hues, jobs);
+    ASSERT_EQ(drawn.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(testing::PixelsOf(drawn[i]), testing::PixelsOf(tiles[i]));
   }
   // The state reaches the tiles: the item sits at its offset over body 2, in its hue.
   EXPECT_EQ(tiles[0].Pixel(60, 60), Rgb(150, 60, 60));
   EXPECT_NE(tiles[0].Pixel(70, 90), tiles[1].Pixel(70, 90));
   // A name leaves ink where the number alone does not.
-  const TBitmap32 numbers_only =
-      ComposeTileSheet(tiles, std::vector<std::string>{"3", "18", "40"}, 2);
+  const TBitmap32 numbers_only = ComposeTileSheet(
+      tiles, DrawTileLabels(std::vector<std::string>{"3", "18", "40"}, kBodyWidth), 2);
   const TRect named = SheetLayout(3, 2, kBodyWidth, kBodyHeight).Label(2);
   int differing = 0;
   for (int y = named.Top; y < named.Bottom; ++y) {

@@ -50,7 +50,7 @@ TEST(ComposeTileSheetTest, CopiesEachTileAndWritesItsLabelUnderIt) {
     tiles.push_back(tile);
   }
   const std::vector<std::string> labels = {"1", "33", "2999 A rather long hue name"};
-  const TBitmap32 sheet = ComposeTileSheet(tiles, labels, 2);
+  const TBitmap32 sheet = ComposeTileSheet(tiles, DrawTileLabels(labels, 30), 2);
   const SheetLayout layout(3, 2, 30, 20);
   ASSERT_EQ(sheet.Width(), layout.Width());
   ASSERT_EQ(sheet.Height(), layout.Height());

@@ -14,6 +14,7 @@
 #include "sheet/hue_list.h"
 #include "sheet/item_sheet.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/tile_sheet.h"
 
 namespace tarvelin {
 
@@ -93,12 +94,15 @@ void HueSheetFeature::SaveSheet() {
 
   const int count = static_cast<int>(hues->size());
   const int columns = question.columns > 0 ? question.columns : DefaultSheetColumns(count);
+  // Its text is drawn here, on the window's thread, as Qt's text wants.
+  std::vector<TBitmap32> labels = DrawTileLabels(HueLabels(form_.Hues(), *hues), kBodyWidth);
   // A sheet of many hues takes seconds: it is drawn and written beside the
   // window, which stays responsive, from copies of what it reads.
   auto draw = [state, table = form_.Hues(), bodies = form_.Scene().Bitmap32List(),
-               list = std::move(*hues), columns, out_file] {
-    const TBitmap32 sheet = DrawItemSheet(state, table, bodies, list, columns, DefaultJobs());
-    WritePngFile(sheet, out_file, PngChannels::kRgb);
+               labels = std::move(labels), list = std::move(*hues), columns, out_file] {
+    const std::vector<TBitmap32> tiles =
+        DrawItemSheetTiles(state, table, bodies, list, DefaultJobs());
+    WritePngFile(ComposeTileSheet(tiles, labels, columns), out_file, PngChannels::kRgb);
   };
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   try {
