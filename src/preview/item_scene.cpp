@@ -21,10 +21,12 @@ TBitmap32 CaptureExport(const TBitmap32& picture) {
 
 ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor32 backdrop)
     : hues_(hues), bodies_(std::move(bodies)), view_(kViewWidth, kViewHeight, backdrop) {
-  scene_bitmap_.SetSize(kViewWidth, kViewHeight);
-  scene_bitmap_.Clear(0);
-  scene_bitmap_.Draw(0, 0, bodies_.at(0));
-  view_.SetBitmap(scene_bitmap_);
+  if (!bodies_.empty()) {
+    scene_bitmap_.SetSize(kViewWidth, kViewHeight);
+    scene_bitmap_.Clear(0);
+    scene_bitmap_.Draw(0, 0, bodies_[0]);
+    view_.SetBitmap(scene_bitmap_);
+  }
   // The shown layer comes first: being the only visible one, it is the only one drawn.
   item_layer_ = &view_.AddLayer();
   original_layer_ = &view_.AddLayer();
@@ -150,6 +152,7 @@ TDrawMode ItemScene::ToggleDrawMode() {
 void ItemScene::ChooseBody(int index) {
   body_index_ = index;
   view_.Color = kOpaqueBlack;
+  scene_bitmap_.SetSize(kViewWidth, kViewHeight);
   scene_bitmap_.Clear(kOpaqueBlack);
   scene_bitmap_.Draw(0, 0, bodies_.at(index));
   view_.SetBitmap(scene_bitmap_);
@@ -194,9 +197,10 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
 }
 
 TBitmap32 ItemScene::CaptureExport() const {
-  TBitmap32 picture;
-  view_.Compose(picture);
-  return tarvelin::CaptureExport(picture);
+  TBitmap32 capture;
+  view_.ComposeCorner(capture, kBodyWidth, kBodyHeight);
+  MakeOpaque(capture);
+  return capture;
 }
 
 TBitmap32 ItemScene::ExportedPicture() {
