@@ -57,13 +57,18 @@ void ItemScene::LoadItemPicture(const TBitmap32& picture, const std::string& nam
 
 void ItemScene::TakeLoadedItem(const std::string& name) {
   TBitmap32& shown = item_layer_->Bitmap;
-  // The loaded image keeps the draw mode and opacity the shown one had before.
-  original_layer_->Bitmap = shown;
+  TBitmap32& loaded = original_layer_->Bitmap;
+  // The loaded image takes the pixels read and keeps the drawing properties the
+  // shown one had before; the shown one is made again from it, keyed out.
+  loaded.DrawMode = shown.DrawMode;
+  loaded.MasterAlpha = shown.MasterAlpha;
+  loaded.OuterColor = shown.OuterColor;
+  loaded.TakePixels(std::move(shown));
+  PrepareShownImage(loaded, shown, nullptr);
   shown.DrawMode = TDrawMode::dmBlend;
   offset_x_ = 0;
   offset_y_ = 0;
   PlaceItemLayer();
-  KeyOutExtremes(shown);
   item_loaded_ = true;
   loaded_file_ = name;
   ++loaded_count_;
