@@ -11,13 +11,25 @@ namespace tarvelin {
 
 namespace {
 
+// x / 255 for x up to 65534 (the most a weighed sum here reaches is 65152),
+// with shifts and adds, which vector code has and a division it lacks.
+constexpr std::uint32_t DivideBy255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+constexpr bool DividesAsDivisionUpTo(std::uint32_t last) {
+  for (std::uint32_t x = 0; x <= last; ++x) {
+    if (DivideBy255(x) != x / 255) return false;
+  }
+  return true;
+}
+static_assert(DividesAsDivisionUpTo(255 * 255 + 127));
+
 // B + (F - B) x w / 255 for each of red, green and blue, rounded to nearest; the
 // picture's own alpha stays, since the composed picture is shown without it.
 TColor32 BlendPixel(TColor32 f, TColor32 b, std::uint32_t w) {
   const std::uint32_t v = 255 - w;
-  const std::uint32_t r = (RedOf(f) * w + RedOf(b) * v + 127) / 255;
-  const std::uint32_t g = (GreenOf(f) * w + GreenOf(b) * v + 127) / 255;
-  const std::uint32_t bl = (BlueOf(f) * w + BlueOf(b) * v + 127) / 255;
+  const std::uint32_t r = DivideBy255(RedOf(f) * w + RedOf(b) * v + 127);
+  const std::uint32_t g = DivideBy255(GreenOf(f) * w + GreenOf(b) * v + 127);
+  const std::uint32_t bl = DivideBy255(BlueOf(f) * w + BlueOf(b) * v + 127);
   return (b & 0xFF000000) | (r << 16) | (g << 8) | bl;
 }
 
@@ -48,7 +60,7 @@ std::vector<int> SourceIndices(Span span, int rect_start, int rect_length, int i
 // times master. A weight of 0 leaves b as it was and one of 255 gives it f's
 // colour, so this needs no branch for either.
 TColor32 BlendOver(TColor32 f, TColor32 b, std::uint32_t master) {
-  return BlendPixel(f, b, (AlphaOf(f) * master + 127) / 255);
+  return BlendPixel(f, b, DivideBy255(AlphaOf(f) * master + 127));
 }
 
 // BlendOver for count pixels of a run. Branch-free and cloned for AVX2, since
