@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/error.h"
 #include "base/file_identity.h"
@@ -33,14 +34,17 @@ fs::path Identity(const fs::path& path) {
   return error ? fs::absolute(path).lexically_normal() : canonical;
 }
 
-// Identity(path) for an entry of a folder whose Identity is known: the same
-// path unless the entry is itself a link. Spares the walk of every component
-// for each of thousands of files.
-fs::path IdentityOfEntry(const fs::path& folder_identity, const fs::path& path) {
-  std::error_code ignored;
-  if (fs::is_symlink(fs::symlink_status(path, ignored))) return Identity(path);
-  return folder_identity / path.filename();
+// Identity(path) for an entry of a folder whose Identity is known, given
+// whether the entry is itself a link: the same path unless it is. Spares the
+// walk of every component for each of thousands of files.
+fs::path IdentityOfEntry(const fs::path& folder_identity, const fs::path& path, bool link) {
+  return link ? Identity(path) : folder_identity / path.filename();
 }
+
+// Paths hashed as they compare, component by component.
+struct PathHash {
+  std::size_t operator()(const fs::path& path) const { return fs::hash_value(path); }
+};
 
 // An item file and its Identity.
 struct FoundFile {
@@ -79,7 +83,9 @@ class ItemWalk {
       if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
         subfolders.push_back(it->path());
       } else if (it->is_regular_file(ignored) && IsItemFileName(it->path())) {
-        files_.push_back({it->path(), IdentityOfEntry(folder_identity, it->path())});
+        // The listing tells a link from a file without a look-up of its own.
+        files_.push_back(
+            {it->path(), IdentityOfEntry(folder_identity, it->path(), it->is_symlink(ignored))});
       }
     }
     if (error) {
@@ -116,29 +122,40 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
 
   const std::string extension = format == PictureFormat::kPng ? ".png" : ".bmp";
   BatchPlan plan;
-  std::set<fs::path> input_identities;
-  std::map<fs::path, std::string> writers;  // output identity -> the input that writes it
+  std::unordered_set<fs::path, PathHash> input_identities;
+  // output identity -> the input that writes it
+  std::unordered_map<fs::path, std::string, PathHash> writers;
   const fs::path out_identity = Identity(Utf8Path(out_folder));
+  // The items whose outputs may exist already, in item order.
+  std::vector<std::size_t> present_outputs;
   for (const auto& [file, identity] : walk.files()) {
     if (!input_identities.insert(identity).second) continue;
     const fs::path output = Utf8Path(out_folder) / Utf8Path(file.stem().string() + extension);
-    const auto [at, added] = writers.emplace(IdentityOfEntry(out_identity, output), file.string());
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(output, unknown);
+    const auto [at, added] = writers.emplace(
+        IdentityOfEntry(out_identity, output, fs::is_symlink(status)), file.string());
     if (!added) {
       throw Error("Both \"" + at->second + "\" and \"" + file.string() +
                   "\" would be written to \"" + output.string() + "\"; rename one of them");
     }
     plan.items.push_back({file.string(), output.string()});
+    if (status.type() != fs::file_type::not_found) present_outputs.push_back(plan.items.size() - 1);
   }
   // An output that does not exist yet cannot be an input that can be read;
   // one that exists is compared by device and inode, which sees links too.
-  std::set<FileIdentity> input_inodes;
-  for (const BatchItem& item : plan.items) {
-    if (const auto identity = IdentityOfFile(item.input)) input_inodes.insert(*identity);
-  }
-  for (const BatchItem& item : plan.items) {
-    const auto identity = IdentityOfFile(item.output);
-    if (identity && input_inodes.contains(*identity)) {
-      throw Error("\"" + item.output + "\" is one of the inputs; batch does not write over them");
+  // A first run into a new folder has none, and needs no input looked at.
+  if (!present_outputs.empty()) {
+    std::set<FileIdentity> input_inodes;
+    for (const BatchItem& item : plan.items) {
+      if (const auto identity = IdentityOfFile(item.input)) input_inodes.insert(*identity);
+    }
+    for (const std::size_t index : present_outputs) {
+      const std::string& output = plan.items[index].output;
+      const auto identity = IdentityOfFile(output);
+      if (identity && input_inodes.contains(*identity)) {
+        throw Error("\"" + output + "\" is one of the inputs; batch does not write over them");
+      }
     }
   }
   plan.unread_folders = std::move(walk.unread_folders());

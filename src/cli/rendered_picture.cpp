@@ -46,10 +46,8 @@ const std::vector<TBitmap32>& EmbeddedBodies() {
 
 RenderInputs ReadRenderInputs(const RenderOptions& options) {
   RenderInputs inputs{LoadHueTable(options), {}};
-  if (!options.preview) {
-    // The export blackens the whole base before its capture.
-    inputs.bodies.emplace_back();
-  } else if (options.client) {
+  if (!options.preview) return inputs;
+  if (options.client) {
     const ClientBodies client = ClientBodies::Read(*options.client);
     // Asked for by its number: no built-in body stands in for it.
     client.RequireBody(options.body);

@@ -17,8 +17,8 @@ const std::vector<TBitmap32>& EmbeddedBodies();
 // table and the bodies.
 struct RenderInputs {
   HueTable hues;
-  // The bodies in choice order for a preview; for an export, which shows none,
-  // one empty stand-in, so that no body is decoded.
+  // The bodies in choice order for a preview; none for an export, which shows
+  // none, so that no body is decoded.
   std::vector<TBitmap32> bodies;
 };
 

@@ -62,8 +62,10 @@ class MemoryByteSource final : public ByteSource {
 inline constexpr std::size_t kFilePieceSize = std::size_t{256} << 10;
 
 // A file read on demand into one buffer of about piece_size bytes (more only
-// for what a reader asks for whole). The file's end is where it was when it was
-// opened.
+// for what a reader asks for whole). Each read from the file takes piece_size
+// bytes or the rest of the file, so that a reader asking for a chunk's few bytes
+// at a time is served from memory: a small file takes one read. The file's end
+// is where it was when it was opened.
 class FileByteSource final : public ByteSource {
  public:
   // file must outlive the source; piece_size > 0.
@@ -80,6 +82,10 @@ class FileByteSource final : public ByteSource {
  private:
   const FileBytes& file_;
   std::size_t piece_size_;
+  // The file's bytes from buffer_offset_ on, buffer_length_ of them; the
+  // buffer only grows.
+  std::uint64_t buffer_offset_ = 0;
+  std::size_t buffer_length_ = 0;
   std::vector<std::uint8_t> buffer_;
 };
 

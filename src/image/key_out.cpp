@@ -13,9 +13,7 @@ void KeyOutColor(TBitmap32& bitmap, TColor32 colour) {
 
 void KeyOutExtremes(TBitmap32& bitmap) {
   TColor32* p = bitmap.Bits();
-  for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) {
-    if (IsExtremeColour(p[i])) p[i] &= kRgbMask;
-  }
+  for (std::size_t i = 0, n = bitmap.PixelCount(); i < n; ++i) p[i] = KeyedOut(p[i]);
 }
 
 }  // namespace tarvelin

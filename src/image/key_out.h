@@ -16,6 +16,13 @@ constexpr bool IsExtremeColour(TColor32 c) {
   return high_bits == 0 || high_bits == 0x00F8F8F8;
 }
 
+// c keyed out: alpha 0 for an extreme colour, c itself otherwise. Branch-free,
+// since item art mixes the cases pixel by pixel and a mispredicted branch costs
+// more than the work.
+constexpr TColor32 KeyedOut(TColor32 c) {
+  return c & ~(static_cast<TColor32>(IsExtremeColour(c)) * 0xFF000000u);
+}
+
 // Keys out the near-black and near-white ranges in one pass over the pixels.
 void KeyOutExtremes(TBitmap32& bitmap);
 

@@ -11,12 +11,6 @@ namespace tarvelin {
 
 namespace {
 
-// Branch-free, since item art mixes the cases pixel by pixel and a mispredicted
-// branch costs more than the work.
-TColor32 KeyedOut(TColor32 p) {
-  return p & ~(static_cast<TColor32>(IsExtremeColour(p)) * 0xFF000000u);
-}
-
 TARVELIN_AVX2_CLONES void CopyKeyedOut(const TColor32* __restrict from, TColor32* __restrict to,
                                        std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) to[i] = KeyedOut(from[i]);

@@ -45,10 +45,15 @@ class ImageView {
   // bitmap, the base bitmap copied unchanged (all four channels), then every
   // visible layer drawn in creation order.
   void Compose(TBitmap32& picture) const;
-  // The same picture without the layers.
+  // The top-left width x height pixels of that picture (at most the view's
+  // size), composed without the rest.
+  void ComposeCorner(TBitmap32& picture, int width, int height) const;
+  // The picture of Compose without the layers.
   void ComposeBackground(TBitmap32& picture) const;
 
  private:
+  void ComposeBackground(TBitmap32& picture, int width, int height) const;
+
   int width_;
   int height_;
   TBitmap32 bitmap_;

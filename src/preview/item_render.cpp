@@ -28,7 +28,8 @@ void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueT
 
 TBitmap32 RenderPicture(const RenderOptions& options, const HueTable& hues,
                         const std::vector<TBitmap32>& bodies) {
-  ItemScene scene(hues, bodies, kOpaqueBlack);
+  // The export shows no body, so its scene is built without them.
+  ItemScene scene(hues, options.preview ? bodies : std::vector<TBitmap32>(), kOpaqueBlack);
   ReachRenderState(scene, options, hues, bodies);
 
   if (options.preview) {

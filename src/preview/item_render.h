@@ -61,7 +61,8 @@ void ReachRenderState(ItemScene& scene, const RenderOptions& options, const HueT
 // game view), in either picture. hues is the table
 // that options.hue_number and options.skin_hue look up (loaded when either is
 // set); bodies are the body images in the order of the body choices, which the
-// client folder's replace when options names one; options.body must name one.
+// client folder's replace when options names one; options.body must name one
+// (for a preview: the export uses no bodies).
 // Every pixel is opaque, except with options.alpha: the export over transparent
 // then, as CaptureExportOverTransparent gives it. Raises Error with the
 // reader's message when the item file or client folder cannot be read, and

@@ -21,10 +21,12 @@ TBitmap32 CaptureExport(const TBitmap32& picture) {
 
 ItemScene::ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor32 backdrop)
     : hues_(hues), bodies_(std::move(bodies)), view_(kViewWidth, kViewHeight, backdrop) {
-  scene_bitmap_.SetSize(kViewWidth, kViewHeight);
-  scene_bitmap_.Clear(0);
-  scene_bitmap_.Draw(0, 0, bodies_.at(0));
-  view_.SetBitmap(scene_bitmap_);
+  if (!bodies_.empty()) {
+    scene_bitmap_.SetSize(kViewWidth, kViewHeight);
+    scene_bitmap_.Clear(0);
+    scene_bitmap_.Draw(0, 0, bodies_[0]);
+    view_.SetBitmap(scene_bitmap_);
+  }
   // The shown layer comes first: being the only visible one, it is the only one drawn.
   item_layer_ = &view_.AddLayer();
   original_layer_ = &view_.AddLayer();
@@ -55,13 +57,18 @@ void ItemScene::LoadItemPicture(const TBitmap32& picture, const std::string& nam
 
 void ItemScene::TakeLoadedItem(const std::string& name) {
   TBitmap32& shown = item_layer_->Bitmap;
-  // The loaded image keeps the draw mode and opacity the shown one had before.
-  original_layer_->Bitmap = shown;
+  TBitmap32& loaded = original_layer_->Bitmap;
+  // The loaded image takes the pixels read and keeps the drawing properties the
+  // shown one had before; the shown one is made again from it, keyed out.
+  loaded.DrawMode = shown.DrawMode;
+  loaded.MasterAlpha = shown.MasterAlpha;
+  loaded.OuterColor = shown.OuterColor;
+  loaded.TakePixels(std::move(shown));
+  PrepareShownImage(loaded, shown, nullptr);
   shown.DrawMode = TDrawMode::dmBlend;
   offset_x_ = 0;
   offset_y_ = 0;
   PlaceItemLayer();
-  KeyOutExtremes(shown);
   item_loaded_ = true;
   loaded_file_ = name;
   ++loaded_count_;
@@ -150,6 +157,7 @@ TDrawMode ItemScene::ToggleDrawMode() {
 void ItemScene::ChooseBody(int index) {
   body_index_ = index;
   view_.Color = kOpaqueBlack;
+  scene_bitmap_.SetSize(kViewWidth, kViewHeight);
   scene_bitmap_.Clear(kOpaqueBlack);
   scene_bitmap_.Draw(0, 0, bodies_.at(index));
   view_.SetBitmap(scene_bitmap_);
@@ -194,9 +202,10 @@ void ItemScene::ComposePreview(TBitmap32& picture) const {
 }
 
 TBitmap32 ItemScene::CaptureExport() const {
-  TBitmap32 picture;
-  view_.Compose(picture);
-  return tarvelin::CaptureExport(picture);
+  TBitmap32 capture;
+  view_.ComposeCorner(capture, kBodyWidth, kBodyHeight);
+  MakeOpaque(capture);
+  return capture;
 }
 
 TBitmap32 ItemScene::ExportedPicture() {

@@ -30,9 +30,11 @@ TBitmap32 CaptureExport(const TBitmap32& picture);
 class ItemScene {
  public:
   // A scene for a view of kViewWidth x kViewHeight with the given backdrop, the
-  // body images in the order of the body choices (at least one) and the hue table
-  // that hue changes look up. hues must outlive the scene. Builds the scene with
-  // body 0 and creates the item layers, as start-up does.
+  // body images in the order of the body choices and the hue table that hue
+  // changes look up. hues must outlive the scene. Builds the scene with body 0
+  // and creates the item layers, as start-up does. Without bodies (a scene that
+  // only exports) the scene bitmap and the view's base bitmap stay empty, so the
+  // view shows its backdrop under the item, until SetBodies and ChooseBody.
   ItemScene(const HueTable& hues, std::vector<TBitmap32> bodies, TColor32 backdrop);
   ItemScene(const ItemScene&) = delete;
   ItemScene& operator=(const ItemScene&) = delete;
@@ -44,7 +46,8 @@ class ItemScene {
   TBitmapLayer& ItemLayer() { return *item_layer_; }
   const TBitmapLayer& ItemLayer() const { return *item_layer_; }
   const TBitmapLayer& OriginalLayer() const { return *original_layer_; }
-  // The view's size, with the chosen body at its top-left corner.
+  // The view's size, with the chosen body at its top-left corner; empty in a
+  // scene made without bodies until a body is chosen.
   const TBitmap32& SceneBitmap() const { return scene_bitmap_; }
   // The body images, in the order of the body choices.
   const std::vector<TBitmap32>& Bitmap32List() const { return bodies_; }

@@ -5,17 +5,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/cpu_dispatch.h"
+
 namespace tarvelin {
 
 namespace {
+
+// x / 255 for x up to 65534 (the most a weighed sum here reaches is 65152),
+// with shifts and adds, which vector code has and a division it lacks.
+constexpr std::uint32_t DivideBy255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+constexpr bool DividesAsDivisionUpTo(std::uint32_t last) {
+  for (std::uint32_t x = 0; x <= last; ++x) {
+    if (DivideBy255(x) != x / 255) return false;
+  }
+  return true;
+}
+static_assert(DividesAsDivisionUpTo(255 * 255 + 127));
 
 // B + (F - B) x w / 255 for each of red, green and blue, rounded to nearest; the
 // picture's own alpha stays, since the composed picture is shown without it.
 TColor32 BlendPixel(TColor32 f, TColor32 b, std::uint32_t w) {
   const std::uint32_t v = 255 - w;
-  const std::uint32_t r = (RedOf(f) * w + RedOf(b) * v + 127) / 255;
-  const std::uint32_t g = (GreenOf(f) * w + GreenOf(b) * v + 127) / 255;
-  const std::uint32_t bl = (BlueOf(f) * w + BlueOf(b) * v + 127) / 255;
+  const std::uint32_t r = DivideBy255(RedOf(f) * w + RedOf(b) * v + 127);
+  const std::uint32_t g = DivideBy255(GreenOf(f) * w + GreenOf(b) * v + 127);
+  const std::uint32_t bl = DivideBy255(BlueOf(f) * w + BlueOf(b) * v + 127);
   return (b & 0xFF000000) | (r << 16) | (g << 8) | bl;
 }
 
@@ -42,6 +56,21 @@ std::vector<int> SourceIndices(Span span, int rect_start, int rect_length, int i
   return indices;
 }
 
+// Pixel f of an image of opacity master blended over b: weighed by f's alpha
+// times master. A weight of 0 leaves b as it was and one of 255 gives it f's
+// colour, so this needs no branch for either.
+TColor32 BlendOver(TColor32 f, TColor32 b, std::uint32_t master) {
+  return BlendPixel(f, b, DivideBy255(AlphaOf(f) * master + 127));
+}
+
+// BlendOver for count pixels of a run. Branch-free and cloned for AVX2, since
+// item art mixes clear and solid pixels pixel by pixel and a mispredicted branch
+// costs more than the work.
+TARVELIN_AVX2_CLONES void BlendRun(const TColor32* __restrict from, TColor32* __restrict to,
+                                   int count, std::uint32_t master) {
+  for (int i = 0; i < count; ++i) to[i] = BlendOver(from[i], to[i], master);
+}
+
 }  // namespace
 
 void DrawItemLayer(TBitmap32& picture, const TBitmap32& image, const TRect& rect) {
@@ -61,19 +90,21 @@ void DrawItemLayer(TBitmap32& picture, const TBitmap32& image, const TRect& rect
       SourceIndices(ys, rect.Top, static_cast<int>(rect_height), image.Height());
 
   const std::uint32_t master = image.MasterAlpha;
+  // An image drawn at its own width takes each row's pixels in a run.
+  const bool unscaled = rect_width == image.Width();
   for (int y = ys.first; y < ys.last; ++y) {
     const TColor32* from = image.ScanLine(source_y[y - ys.first]);
     TColor32* to = picture.ScanLine(y);
-    for (int x = xs.first; x < xs.last; ++x) {
-      const TColor32 f = from[source_x[x - xs.first]];
-      if (!blend) {
+    if (!blend) {
+      for (int x = xs.first; x < xs.last; ++x) {
+        const TColor32 f = from[source_x[x - xs.first]];
         if (f != image.OuterColor) to[x] = f;
-        continue;
       }
-      const std::uint32_t alpha = AlphaOf(f);
-      if (alpha == 0) continue;
-      const std::uint32_t w = (alpha * master + 127) / 255;
-      to[x] = w == 255 ? (to[x] & 0xFF000000) | (f & kRgbMask) : BlendPixel(f, to[x], w);
+    } else if (unscaled) {
+      BlendRun(from + (xs.first - rect.Left), to + xs.first, xs.last - xs.first, master);
+    } else {
+      for (int x = xs.first; x < xs.last; ++x)
+        to[x] = BlendOver(from[source_x[x - xs.first]], to[x], master);
     }
   }
 }

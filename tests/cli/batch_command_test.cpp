@@ -171,6 +171,26 @@ TEST_F(BatchCommandTest, RefusesClashesAndOwnInputsBeforeWritingAnything) {
   }
 }
 
+// Links are told from files by the folder's listing and by a look at each
+// output: a link found beside its file is one item, and an output that is a
+// link to an input is refused.
+TEST_F(BatchCommandTest, LinksToItemsAreTheItemsThemselves) {
+  TARVELIN_SKIP_ON_WINDOWS("needs file links");
+  fs::create_directories(dir_.File("linked"));
+  fs::create_symlink(items_ + "/good1.bmp", dir_.File("linked/alias.bmp"));
+  ASSERT_EQ(Batch({items_ + "/good1.bmp", dir_.File("linked"), "--out", out_}).status, 0);
+  EXPECT_EQ(NamesIn(out_), (std::set<std::string>{"good1.bmp"}));
+
+  fs::remove_all(out_);
+  fs::create_directories(out_);
+  fs::create_symlink(items_ + "/sub/deep.bmp", out_ + "/deep.bmp");
+  const CliRun run = Batch({items_ + "/sub", "--out", out_});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "\"" + out_ + "/deep.bmp\" is one of the inputs; batch does not write over them.\n");
+  EXPECT_EQ(ReadFile(items_ + "/sub/deep.bmp"), EncodeBmp32(ItemOf(4)));
+}
+
 TEST_F(BatchCommandTest, OneJobAndManyWriteTheSameBytes) {
   const std::string many = ManyItems(24);
   const std::string hues = HueFile();

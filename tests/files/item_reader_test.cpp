@@ -214,10 +214,19 @@ int OpenDescriptors() {
 
 TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) {
   TempDir dir;
-  std::vector<std::uint8_t> pixels(3 * 4 * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(7 * i);
+  const auto pixels_of = [](int width, int height) {
+    std::vector<std::uint8_t> bytes(std::size_t{4} * width * height);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(7 * i + i / 4093);
+    return bytes;
+  };
+  const std::vector<std::uint8_t> pixels = pixels_of(3, 4);
   const std::vector<std::uint8_t> one_row(pixels.begin(), pixels.begin() + 12);
   const std::vector<std::uint8_t> cut(pixels.begin(), pixels.end() - 5);
+  // Rows of 16 KiB take several reads, the last one of an odd number of rows;
+  // over a million pixels, each half of the rows is read on its own thread.
+  const std::vector<std::uint8_t> tall = pixels_of(4096, 37);
+  const std::vector<std::uint8_t> large = pixels_of(1021, 1100);
   struct Case {
     const char* name;
     testing::BmpLayout layout;
@@ -226,6 +235,12 @@ TEST(ReadItemImage, APlainBmp32ReadStraightFromTheFileEqualsTheWholeFileDecode) 
       {"top row first", {.width = 3, .height = -4, .bit_count = 32, .pixels = pixels}},
       {"bottom row first", {.width = 3, .height = 4, .bit_count = 32, .pixels = pixels}},
       {"one row", {.width = 3, .height = 1, .bit_count = 32, .pixels = one_row}},
+      {"bottom row first, several reads",
+       {.width = 4096, .height = 37, .bit_count = 32, .pixels = tall}},
+      {"top row first, several reads",
+       {.width = 4096, .height = -37, .bit_count = 32, .pixels = tall}},
+      {"bottom row first, two threads",
+       {.width = 1021, .height = 1100, .bit_count = 32, .pixels = large}},
       {"rows end early", {.width = 3, .height = 4, .bit_count = 32, .pixels = cut}},
       {"pixels past the end", {.width = 3, .height = -4, .bit_count = 32, .pixel_offset = 4096}},
       {"no pixels", {.width = -3, .height = 4, .bit_count = 32}},

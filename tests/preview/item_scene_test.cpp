@@ -218,6 +218,50 @@ TEST_F(ItemSceneTest, ExportHoldsThePlacedItemOverBlackWithoutTheBody) {
   EXPECT_EQ(capture.Pixel(0, 0), kOpaqueBlack);               // the body is not in it
 }
 
+// A scene made without bodies exports what a scene with them does once its base
+// is black, in every state the export captures.
+TEST_F(ItemSceneTest, SceneWithoutBodiesExportsAsTheFullScene) {
+  const struct {
+    const char* name;
+    int offset_x, offset_y, opacity;
+    bool transparent_mode;
+  } cases[] = {
+      {"at the corner", 0, 0, 255, false},
+      {"across the right edge, half opaque", kBodyWidth - 2, 5, 128, false},
+      {"above and left of the frame", -2, -1, 255, false},
+      {"transparent draw mode", 4, 3, 90, true},
+  };
+  WriteItem(BitmapOf(3, {kRed, kWhite, Color32(9, 8, 7, 100), kGrey, kBlue, 0}));
+  for (const auto& c : cases) {
+    ItemScene bodiless(hues_, {}, kOpaqueBlack);
+    ItemScene full(hues_, Bodies(), kOpaqueBlack);
+    for (ItemScene* scene : {&bodiless, &full}) {
+      scene->LoadItem(item_);
+      scene->SetOffsetX(c.offset_x);
+      scene->SetOffsetY(c.offset_y);
+      scene->PlaceItemLayer();
+      scene->SetMasterAlpha(c.opacity);
+      if (c.transparent_mode) scene->ToggleDrawMode();
+      scene->FillBase(kOpaqueBlack);
+    }
+    EXPECT_TRUE(bodiless.SceneBitmap().Empty()) << c.name;
+    EXPECT_EQ(testing::PixelsOf(bodiless.CaptureExport()), testing::PixelsOf(full.CaptureExport()))
+        << c.name;
+  }
+}
+
+TEST_F(ItemSceneTest, SceneWithoutBodiesShowsABodyOnceGivenAndChosen) {
+  ItemScene scene(hues_, {}, kOpaqueBlack);
+  scene.SetBodies(Bodies());
+  scene.ChooseBody(1);
+  ASSERT_EQ(scene.SceneBitmap().Width(), kViewWidth);
+  ASSERT_EQ(scene.SceneBitmap().Height(), kViewHeight);
+  TBitmap32 picture;
+  scene.ComposePreview(picture);
+  EXPECT_EQ(picture.Pixel(0, 0), kGrey);
+  EXPECT_EQ(picture.Pixel(kViewWidth - 1, kViewHeight - 1), kOpaqueBlack);
+}
+
 TEST_F(ItemSceneTest, BodyChoiceColourFillAndTheBodyImageAfterAnExport) {
   scene_.ChooseBody(1);
   TBitmap32 picture;

@@ -53,6 +53,48 @@ TEST(DrawItemLayerTest, BlendStaysWithinOneUnitOfTheExactFormula) {
   }
 }
 
+// Rows long enough to be blended many pixels at a time give each pixel what
+// drawing it alone over its backdrop pixel gives, scaled or not, clipped or not.
+TEST(DrawItemLayerTest, ARowBlendsEachPixelAsDrawingItAloneDoes) {
+  constexpr int kWidth = 53;
+  const std::uint8_t alphas[] = {0, 255, 1, 254, 128, 127, 255, 0, 64, 200, 255, 3};
+  TBitmap32 item(kWidth, 2);
+  TBitmap32 backdrop(kWidth + 4, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < kWidth + 4; ++x) {
+      const int i = y * kWidth + x;
+      if (x < kWidth) item.SetPixel(x, y, Color32(i * 37, i * 11, 255 - i * 5, alphas[i % 12]));
+      backdrop.SetPixel(x, y, Color32(i * 13, 90 + i, i * 29, (i % 3) * 120));
+    }
+  }
+  const struct {
+    const char* name;
+    TRect rect;
+  } cases[] = {{"unscaled", {0, 0, kWidth, 2}},
+               {"clipped on the left", {-3, 0, kWidth - 3, 2}},
+               {"scaled wider", {1, 0, kWidth + 4, 2}}};
+  for (const auto& c : cases) {
+    for (const int master : {255, 200, 1}) {
+      item.DrawMode = TDrawMode::dmBlend;
+      item.MasterAlpha = static_cast<std::uint8_t>(master);
+      TBitmap32 picture = backdrop;
+      DrawItemLayer(picture, item, c.rect);
+      for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+          TBitmap32 alone = Filled(1, 1, backdrop.Pixel(x, y));
+          if (x >= c.rect.Left && x < c.rect.Right) {
+            const int source = (x - c.rect.Left) * kWidth / c.rect.Width();
+            DrawItemLayer(alone, Item({item.Pixel(source, y)}, 1, TDrawMode::dmBlend, master),
+                          {0, 0, 1, 1});
+          }
+          ASSERT_EQ(picture.Pixel(x, y), alone.Pixel(0, 0))
+              << c.name << ", master " << master << ", at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(DrawItemLayerTest, TransparentCopiesEveryPixelButZero) {
   TBitmap32 picture = Filled(4, 1, Rgb(9, 9, 9));
   const TBitmap32 item =

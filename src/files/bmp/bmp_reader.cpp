@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/bmp/bmp_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -114,18 +115,32 @@ TBitmap32 ReadPlainBmp32Rows(const FileBytes& file, const BmpHeader& header, Ima
   }
   image.SetSize(size.width, size.height);
   // A stored pixel's bytes (blue, green, red, alpha) are one TColor32 in memory,
-  // so rows stored top first are the bitmap's memory as they stand.
+  // so rows stored top first are the bitmap's memory as they stand. Rows stored
+  // bottom first are read a block at a time into the rows they fill, in reverse,
+  // and turned round there: a read per row would cost more than the turning.
   static_assert(std::endian::native == std::endian::little);
   const bool top_first = ImageRowOf(header, image, 0) == 0;
+  const int block_rows =
+      top_first ? size.height
+                : static_cast<int>(std::clamp<std::uint64_t>(
+                      kFilePieceSize / row_bytes, 1, static_cast<std::uint64_t>(size.height)));
   ForRowHalves(image, [&](int first_row, int end_row, bool) {
-    const int rows_at_once = top_first ? end_row - first_row : 1;
-    for (int row = first_row; row < end_row; row += rows_at_once) {
-      const std::span<std::uint8_t> target(
-          reinterpret_cast<std::uint8_t*>(image.ScanLine(ImageRowOf(header, image, row))),
-          row_bytes * rows_at_once);
+    for (int row = first_row; row < end_row;) {
+      const int rows = std::min(block_rows, end_row - row);
+      const int top_row =
+          std::min(ImageRowOf(header, image, row), ImageRowOf(header, image, row + rows - 1));
+      TColor32* const top = image.ScanLine(top_row);
+      const std::span<std::uint8_t> target(reinterpret_cast<std::uint8_t*>(top), row_bytes * rows);
       if (file.ReadAt(header.pixel_offset + row * row_bytes, target) != target.size()) {
         throw Error(kStreamReadError);
       }
+      if (!top_first) {
+        for (int low = 0, high = rows - 1; low < high; ++low, --high) {
+          std::swap_ranges(image.ScanLine(top_row + low), image.ScanLine(top_row + low + 1),
+                           image.ScanLine(top_row + high));
+        }
+      }
+      row += rows;
     }
   });
   return image;
