@@ -59,6 +59,8 @@ screenshot: build
 	@scripts/demo-hues $(BUILD)/demo-hues.mul
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-hue-browser-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/hue_browser.png
+	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+	  $(BUILD)/bin/tarvelin-game-view-shot $(BUILD)/demo-hues.mul assets/samples/tunic.bmp docs/game_view.png
 	@$(BUILD)/bin/tarvelin-test-client $(BUILD)/test-client >/dev/null
 	@xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
 	  $(BUILD)/bin/tarvelin-client-bodies-shot $(BUILD)/test-client assets/samples/vest.bmp docs/client_bodies.png
