@@ -5,13 +5,12 @@
 // gargoyle, loads the item, opens the menu "Klient" and saves a picture of the
 // window (docs/client_bodies.png, `make screenshot`).
 #include <QApplication>
-#include <QMenuBar>
-#include <QScreen>
 #include <cstdio>
 
 #include "app/features/feature_menus.h"
 #include "app/startup/application_setup.h"
 #include "shot_support/client_shot.h"
+#include "shot_support/menu_picture.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -26,17 +25,5 @@ int main(int argc, char** argv) {
   feature.mnSkinHue->trigger();
   feature.mnGargoyle->trigger();
   form.LoadItemFile(argv[2]);
-  QMenu* menu = tarvelin::ClientMenu(form);
-  const QRect title = form.menuBar()->actionGeometry(menu->menuAction());
-  menu->popup(form.menuBar()->mapToGlobal(title.bottomLeft()));
-  QTest::qWait(500);
-  const QRect area = form.frameGeometry();
-  const QPixmap picture =
-      form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  menu->hide();
-  if (!picture.save(argv[3])) {
-    std::fprintf(stderr, "cannot write %s\n", argv[3]);
-    return 1;
-  }
-  return 0;
+  return tarvelin::shots::SaveWindowWithMenu(form, *tarvelin::ClientMenu(form), argv[3]);
 }

@@ -6,9 +6,6 @@
 // "Zobrazení" and saves a picture of the window (docs/game_view.png,
 // `make screenshot`).
 #include <QApplication>
-#include <QMenuBar>
-#include <QScreen>
-#include <QTest>
 #include <cstdio>
 
 #include "app/features/client_feature.h"
@@ -18,6 +15,7 @@
 #include "app/features/language_feature.h"
 #include "app/startup/application_setup.h"
 #include "shot_support/client_shot.h"
+#include "shot_support/menu_picture.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -45,16 +43,5 @@ int main(int argc, char** argv) {
   game_view.mnMarkDifferences->trigger();
   QTest::mouseMove(form.Image, QPoint(81, 84));
   QTest::qWait(200);
-  QMenu* menu = tarvelin::ViewMenu(form);
-  form.menuBar()->setActiveAction(menu->menuAction());
-  QTest::qWait(500);
-  const QRect area = form.frameGeometry();
-  const QPixmap picture =
-      form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  menu->hide();
-  if (!picture.save(argv[3])) {
-    std::fprintf(stderr, "cannot write %s\n", argv[3]);
-    return 1;
-  }
-  return 0;
+  return tarvelin::shots::SaveWindowWithMenu(form, *tarvelin::ViewMenu(form), argv[3]);
 }
